@@ -1,0 +1,116 @@
+#pragma once
+
+// The fixed attributes of the 49 numbers for the 2004 edition and the named
+// subsets built from them. Every window that acts on "all odd numbers", "the
+// red wave", "tail 7" and so on takes its members from membersOf(); nothing
+// here changes at run time.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// 1..49; shown everywhere with two digits (numberText).
+using LottoNumber = int;
+
+constexpr LottoNumber kFirstNumber = 1;
+constexpr LottoNumber kLastNumber = 49;
+constexpr int kNumberCount = 49;
+
+// The cycle order used by every sign table of the system.
+enum class ZodiacSign { Rat, Ox, Tiger, Rabbit, Dragon, Snake, Horse, Goat, Monkey, Rooster, Dog, Pig };
+constexpr int kSignCount = 12;
+
+enum class WaveColour { Red, Blue, Green };
+enum class Element { Metal, Wood, Water, Fire, Earth };
+
+struct NumberAttributes
+{
+    ZodiacSign sign;
+    WaveColour wave;
+    Element element;
+    bool odd;
+    bool big;
+    int digitSum;
+    bool sumOdd;
+    int head;
+    int tail;
+    QString signCode; // the two titles joined by "、", as the description line gives them
+};
+
+struct NumberCategory
+{
+    enum class Kind {
+        Odd,
+        Even,
+        Big,
+        Small,
+        Wave,
+        Element,
+        Tail,
+        Head,
+        DigitSum,
+        SumOdd,
+        SumEven,
+        Sign,
+        Decade
+    };
+
+    Kind kind = Kind::Odd;
+    int parameter = 0; // the colour, element or sign as its index, or the digit, sum or decade
+
+    static constexpr NumberCategory odd() { return {Kind::Odd, 0}; }
+    static constexpr NumberCategory even() { return {Kind::Even, 0}; }
+    static constexpr NumberCategory bigNumbers() { return {Kind::Big, 0}; }
+    static constexpr NumberCategory smallNumbers() { return {Kind::Small, 0}; }
+    static constexpr NumberCategory wave(WaveColour c) { return {Kind::Wave, int(c)}; }
+    static constexpr NumberCategory element(Element e) { return {Kind::Element, int(e)}; }
+    static constexpr NumberCategory tail(int t) { return {Kind::Tail, t}; }
+    static constexpr NumberCategory head(int h) { return {Kind::Head, h}; }
+    static constexpr NumberCategory digitSum(int s) { return {Kind::DigitSum, s}; }
+    static constexpr NumberCategory sumOdd() { return {Kind::SumOdd, 0}; }
+    static constexpr NumberCategory sumEven() { return {Kind::SumEven, 0}; }
+    static constexpr NumberCategory sign(ZodiacSign z) { return {Kind::Sign, int(z)}; }
+    static constexpr NumberCategory decade(int d) { return {Kind::Decade, d}; }
+
+    friend constexpr bool operator==(const NumberCategory &, const NumberCategory &) = default;
+};
+
+constexpr std::array<ZodiacSign, kSignCount> kAllSigns = {
+    ZodiacSign::Rat,   ZodiacSign::Ox,    ZodiacSign::Tiger,  ZodiacSign::Rabbit,
+    ZodiacSign::Dragon, ZodiacSign::Snake, ZodiacSign::Horse,  ZodiacSign::Goat,
+    ZodiacSign::Monkey, ZodiacSign::Rooster, ZodiacSign::Dog, ZodiacSign::Pig};
+
+// "01" .. "49".
+QString numberText(LottoNumber n);
+
+// Precondition: 1 <= n <= 49.
+const NumberAttributes &attributesOf(LottoNumber n);
+
+// Ascending; empty for a parameter outside the category's range.
+QList<LottoNumber> membersOf(const NumberCategory &c);
+
+// "号码01为猴肖，波段红波，五行属水，生肖代码:夫人、宰相"
+QString descriptionOf(LottoNumber n);
+
+// The labels the windows use for a category, for example {"红", "红波"}.
+QStringList labelsOf(const NumberCategory &c);
+
+QString signCharacter(ZodiacSign z);   // "鼠"
+QString waveName(WaveColour c);        // "红波"
+QString waveShortName(WaveColour c);   // "红"
+QString elementName(Element e);        // "金"
+
+// The code that the listing "十二生肖代号" pairs with a sign; it differs from the
+// description lines (it is the next sign's code) and is shown as it stands.
+QString listedSignCode(ZodiacSign z);
+
+// "鼠破羊", "牛破猴", ... in cycle order.
+QStringList clashPairs();
+
+// "金生水", "水生木", "木生火", "火生土", "土生金".
+QStringList elementGeneration();
+
+// "金克木", "木克土", "土克水", "水克火", "火克金".
+QStringList elementOvercoming();

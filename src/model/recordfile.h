@@ -1,0 +1,93 @@
+#pragma once
+
+// The comma-separated record files every window uses to hand data on and the
+// ledger uses to keep its sheets. Texts are written between double quotes
+// with nothing escaped, numbers bare, unset fields as nothing; each record
+// ends with CR LF; the bytes are GBK. Failures are returned, never shown.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QSaveFile;
+
+class RecordField
+{
+public:
+    enum class Kind { Text, Number, Empty };
+
+    static RecordField text(const QString &value);
+    static RecordField number(double value);
+    // Written as nothing at all; read back as the empty text.
+    static RecordField empty();
+
+    Kind kind() const { return m_kind; }
+    bool isNumber() const { return m_kind == Kind::Number; }
+    double toNumber() const { return m_number; }
+    // A number in the general decimal form, a text as it stands.
+    QString toText() const;
+
+    friend bool operator==(const RecordField &, const RecordField &) = default;
+
+private:
+    Kind m_kind = Kind::Empty;
+    QString m_text;
+    double m_number = 0;
+};
+
+// Splits decoded file content into fields; line ends separate fields exactly
+// like commas, so records can be read one after the other.
+class RecordParser
+{
+public:
+    explicit RecordParser(QString content);
+
+    bool atEnd() const;
+    // Nothing once every field has been read.
+    std::optional<RecordField> readField();
+
+private:
+    void skipSpaces();
+
+    QString m_content;
+    qsizetype m_pos = 0;
+};
+
+class RecordFile
+{
+public:
+    explicit RecordFile(QString path);
+    ~RecordFile();
+
+    RecordFile(const RecordFile &) = delete;
+    RecordFile &operator=(const RecordFile &) = delete;
+
+    // The file's content is replaced only when close() succeeds, so a failed
+    // write never leaves a half-written ledger behind.
+    bool openForWriting();
+    bool writeRecord(const QList<RecordField> &fields);
+
+    bool openForReading();
+    bool atEnd() const;
+    std::optional<RecordField> readField();
+
+    // Commits what was written; false when it could not be stored.
+    bool close();
+
+    static bool exists(const QString &path);
+    // False when the file is missing or cannot be deleted.
+    static bool remove(const QString &path);
+
+    static QByteArray encode(const QString &text);
+    static QString decode(const QByteArray &bytes);
+    static QByteArray recordLine(const QList<RecordField> &fields);
+
+private:
+    QString m_path;
+    std::unique_ptr<QSaveFile> m_writer;
+    bool m_writeFailed = false;
+    std::optional<RecordParser> m_reader;
+};

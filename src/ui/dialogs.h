@@ -1,0 +1,36 @@
+#pragma once
+
+// The modal boxes the windows show, behind one seam so that tests can answer
+// them. Windows never call QMessageBox or QInputDialog directly.
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // The application title, for a box whose text comes without one.
+    static QString applicationTitle();
+
+    // A box with an OK button.
+    virtual void information(QWidget *parent, const QString &title, const QString &text) = 0;
+    // Yes/No; true for Yes.
+    virtual bool question(QWidget *parent, const QString &title, const QString &text) = 0;
+    // A prompt, an edit preset to `preset`, OK/Cancel; nothing on Cancel.
+    virtual std::optional<QString> textInput(QWidget *parent, const QString &title,
+                                             const QString &prompt, const QString &preset) = 0;
+};
+
+class MessageBoxDialogs : public Dialogs
+{
+public:
+    void information(QWidget *parent, const QString &title, const QString &text) override;
+    bool question(QWidget *parent, const QString &title, const QString &text) override;
+    std::optional<QString> textInput(QWidget *parent, const QString &title, const QString &prompt,
+                                     const QString &preset) override;
+};

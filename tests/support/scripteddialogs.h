@@ -1,0 +1,41 @@
+#pragma once
+
+// Answers the windows' boxes from a script and records every box shown, so a
+// test can check the exact title and text and what the window did next.
+
+#include "ui/dialogs.h"
+
+#include <QList>
+#include <QQueue>
+
+class ScriptedDialogs : public Dialogs
+{
+public:
+    enum class Kind { Information, Question, TextInput };
+
+    struct Shown
+    {
+        Kind kind;
+        QString title;
+        QString text; // the prompt, for a text input
+        QString preset;
+    };
+
+    // Answers for the coming questions, in order; an unscripted question is
+    // answered No and an unscripted text input is cancelled.
+    void answerQuestion(bool yes) { m_questionAnswers.enqueue(yes); }
+    void answerTextInput(std::optional<QString> text) { m_textAnswers.enqueue(std::move(text)); }
+
+    const QList<Shown> &shown() const { return m_shown; }
+    void clear();
+
+    void information(QWidget *parent, const QString &title, const QString &text) override;
+    bool question(QWidget *parent, const QString &title, const QString &text) override;
+    std::optional<QString> textInput(QWidget *parent, const QString &title, const QString &prompt,
+                                     const QString &preset) override;
+
+private:
+    QList<Shown> m_shown;
+    QQueue<bool> m_questionAnswers;
+    QQueue<std::optional<QString>> m_textAnswers;
+};
