@@ -19,7 +19,20 @@ constexpr LottoNumber kLastNumber = 49;
 constexpr int kNumberCount = 49;
 
 // The cycle order used by every sign table of the system.
-enum class ZodiacSign { Rat, Ox, Tiger, Rabbit, Dragon, Snake, Horse, Goat, Monkey, Rooster, Dog, Pig };
+enum class ZodiacSign {
+    Rat,
+    Ox,
+    Tiger,
+    Rabbit,
+    Dragon,
+    Snake,
+    Horse,
+    Goat,
+    Monkey,
+    Rooster,
+    Dog,
+    Pig
+};
 constexpr int kSignCount = 12;
 
 enum class WaveColour { Red, Blue, Green };
@@ -78,9 +91,9 @@ struct NumberCategory
 };
 
 constexpr std::array<ZodiacSign, kSignCount> kAllSigns = {
-    ZodiacSign::Rat,   ZodiacSign::Ox,    ZodiacSign::Tiger,  ZodiacSign::Rabbit,
-    ZodiacSign::Dragon, ZodiacSign::Snake, ZodiacSign::Horse,  ZodiacSign::Goat,
-    ZodiacSign::Monkey, ZodiacSign::Rooster, ZodiacSign::Dog, ZodiacSign::Pig};
+    ZodiacSign::Rat,    ZodiacSign::Ox,      ZodiacSign::Tiger, ZodiacSign::Rabbit,
+    ZodiacSign::Dragon, ZodiacSign::Snake,   ZodiacSign::Horse, ZodiacSign::Goat,
+    ZodiacSign::Monkey, ZodiacSign::Rooster, ZodiacSign::Dog,   ZodiacSign::Pig};
 
 // "01" .. "49".
 QString numberText(LottoNumber n);
@@ -97,10 +110,10 @@ QString descriptionOf(LottoNumber n);
 // The labels the windows use for a category, for example {"红", "红波"}.
 QStringList labelsOf(const NumberCategory &c);
 
-QString signCharacter(ZodiacSign z);   // "鼠"
-QString waveName(WaveColour c);        // "红波"
-QString waveShortName(WaveColour c);   // "红"
-QString elementName(Element e);        // "金"
+QString signCharacter(ZodiacSign z); // "鼠"
+QString waveName(WaveColour c);      // "红波"
+QString waveShortName(WaveColour c); // "红"
+QString elementName(Element e);      // "金"
 
 // The code that the listing "十二生肖代号" pairs with a sign; it differs from the
 // description lines (it is the next sign's code) and is shown as it stands.

@@ -1,7 +1,443 @@
+#include "model/numbertables.h"
+
 #include <QTest>
-class Tstnumbertables : public QObject
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Category = NumberCategory;
+
+// "01 02 07" -> {1, 2, 7}
+QList<LottoNumber> parseNumbers(const QString &text)
+{
+    QList<LottoNumber> numbers;
+    for (const QString &field : text.split(u' ', Qt::SkipEmptyParts))
+        numbers.append(field.toInt());
+    return numbers;
+}
+
+// One attribute row as text, fields in this order:
+// number, sign, wave, element, 单/双, 大/小, digit sum, 合单/合双, head, tail, sign code.
+QString rowText(LottoNumber n)
+{
+    const NumberAttributes &a = attributesOf(n);
+    return QStringList{numberText(n),
+                       signCharacter(a.sign),
+                       waveName(a.wave),
+                       elementName(a.element),
+                       a.odd ? u"单"_s : u"双"_s,
+                       a.big ? u"大"_s : u"小"_s,
+                       QString::number(a.digitSum),
+                       a.sumOdd ? u"合单"_s : u"合双"_s,
+                       QString::number(a.head),
+                       QString::number(a.tail),
+                       a.signCode}
+        .join(u' ');
+}
+
+QList<Category> signFamily()
+{
+    QList<Category> family;
+    for (ZodiacSign z : kAllSigns)
+        family.append(Category::sign(z));
+    return family;
+}
+
+template <typename Make> QList<Category> rangeFamily(int first, int last, Make make)
+{
+    QList<Category> family;
+    for (int p = first; p <= last; ++p)
+        family.append(make(p));
+    return family;
+}
+
+} // namespace
+
+class TstNumberTables : public QObject
 {
     Q_OBJECT
+
+private Q_SLOTS:
+    void categories_data();
+    void categories();
+    void parameterOutOfRange_data();
+    void parameterOutOfRange();
+    void familyPartitionsTheNumbers_data();
+    void familyPartitionsTheNumbers();
+    void attributes_data();
+    void attributes();
+    void descriptionExamples_data();
+    void descriptionExamples();
+    void names();
+    void listedSignCodes_data();
+    void listedSignCodes();
+    void referenceLines();
 };
-QTEST_GUILESS_MAIN(Tstnumbertables)
+
+void TstNumberTables::categories_data()
+{
+    QTest::addColumn<Category>("category");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("members");
+
+    QTest::newRow("Odd") << Category::odd() << QStringList{u"单"_s, u"单数"_s} << 25
+                         << u"01 03 05 07 09 11 13 15 17 19 21 23 25 27 29 31 33 35 37 39 41 43 "
+                            u"45 47 49"_s;
+    QTest::newRow("Even") << Category::even() << QStringList{u"双"_s, u"双数"_s} << 24
+                          << u"02 04 06 08 10 12 14 16 18 20 22 24 26 28 30 32 34 36 38 40 42 "
+                             u"44 46 48"_s;
+    QTest::newRow("Big") << Category::bigNumbers() << QStringList{u"大"_s, u"大数"_s} << 25
+                         << u"25 26 27 28 29 30 31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 "
+                            u"47 48 49"_s;
+    QTest::newRow("Small") << Category::smallNumbers() << QStringList{u"小"_s, u"小数"_s} << 24
+                           << u"01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 "
+                              u"22 23 24"_s;
+
+    QTest::newRow("Wave(Red)") << Category::wave(WaveColour::Red) << QStringList{u"红"_s, u"红波"_s}
+                               << 17 << u"01 02 07 08 12 13 18 19 23 24 29 30 34 35 40 45 46"_s;
+    QTest::newRow("Wave(Blue)") << Category::wave(WaveColour::Blue)
+                                << QStringList{u"蓝"_s, u"蓝波"_s} << 16
+                                << u"03 04 09 10 14 15 20 25 26 31 36 37 41 42 47 48"_s;
+    QTest::newRow("Wave(Green)") << Category::wave(WaveColour::Green)
+                                 << QStringList{u"绿"_s, u"绿波"_s} << 16
+                                 << u"05 06 11 16 17 21 22 27 28 32 33 38 39 43 44 49"_s;
+
+    QTest::newRow("Element(Metal)") << Category::element(Element::Metal) << QStringList{u"金"_s}
+                                    << 10 << u"04 05 12 13 20 21 34 35 42 43"_s;
+    QTest::newRow("Element(Wood)") << Category::element(Element::Wood) << QStringList{u"木"_s} << 10
+                                   << u"02 03 16 17 24 25 32 33 46 47"_s;
+    QTest::newRow("Element(Water)") << Category::element(Element::Water) << QStringList{u"水"_s}
+                                    << 9 << u"01 08 09 22 23 30 31 38 39"_s;
+    QTest::newRow("Element(Fire)") << Category::element(Element::Fire) << QStringList{u"火"_s} << 10
+                                   << u"10 11 18 19 26 27 40 41 48 49"_s;
+    QTest::newRow("Element(Earth)") << Category::element(Element::Earth) << QStringList{u"土"_s}
+                                    << 10 << u"06 07 14 15 28 29 36 37 44 45"_s;
+
+    QTest::newRow("Tail(0)") << Category::tail(0) << QStringList{u"0尾"_s} << 4 << u"10 20 30 40"_s;
+    QTest::newRow("Tail(1)") << Category::tail(1) << QStringList{u"1尾"_s} << 5
+                             << u"01 11 21 31 41"_s;
+    QTest::newRow("Tail(2)") << Category::tail(2) << QStringList{u"2尾"_s} << 5
+                             << u"02 12 22 32 42"_s;
+    QTest::newRow("Tail(3)") << Category::tail(3) << QStringList{u"3尾"_s} << 5
+                             << u"03 13 23 33 43"_s;
+    QTest::newRow("Tail(4)") << Category::tail(4) << QStringList{u"4尾"_s} << 5
+                             << u"04 14 24 34 44"_s;
+    QTest::newRow("Tail(5)") << Category::tail(5) << QStringList{u"5尾"_s} << 5
+                             << u"05 15 25 35 45"_s;
+    QTest::newRow("Tail(6)") << Category::tail(6) << QStringList{u"6尾"_s} << 5
+                             << u"06 16 26 36 46"_s;
+    QTest::newRow("Tail(7)") << Category::tail(7) << QStringList{u"7尾"_s} << 5
+                             << u"07 17 27 37 47"_s;
+    QTest::newRow("Tail(8)") << Category::tail(8) << QStringList{u"8尾"_s} << 5
+                             << u"08 18 28 38 48"_s;
+    QTest::newRow("Tail(9)") << Category::tail(9) << QStringList{u"9尾"_s} << 5
+                             << u"09 19 29 39 49"_s;
+
+    QTest::newRow("Head(0)") << Category::head(0) << QStringList{u"0头"_s, u"特头0"_s} << 9
+                             << u"01 02 03 04 05 06 07 08 09"_s;
+    QTest::newRow("Head(1)") << Category::head(1) << QStringList{u"1头"_s, u"特头1"_s} << 10
+                             << u"10 11 12 13 14 15 16 17 18 19"_s;
+    QTest::newRow("Head(2)") << Category::head(2) << QStringList{u"2头"_s, u"特头2"_s} << 10
+                             << u"20 21 22 23 24 25 26 27 28 29"_s;
+    QTest::newRow("Head(3)") << Category::head(3) << QStringList{u"3头"_s, u"特头3"_s} << 10
+                             << u"30 31 32 33 34 35 36 37 38 39"_s;
+    QTest::newRow("Head(4)") << Category::head(4) << QStringList{u"4头"_s, u"特头4"_s} << 10
+                             << u"40 41 42 43 44 45 46 47 48 49"_s;
+
+    QTest::newRow("DigitSum(1)") << Category::digitSum(1) << QStringList{u"合数1"_s, u"合1"_s} << 2
+                                 << u"01 10"_s;
+    QTest::newRow("DigitSum(2)") << Category::digitSum(2) << QStringList{u"合数2"_s, u"合2"_s} << 3
+                                 << u"02 11 20"_s;
+    QTest::newRow("DigitSum(3)") << Category::digitSum(3) << QStringList{u"合数3"_s, u"合3"_s} << 4
+                                 << u"03 12 21 30"_s;
+    QTest::newRow("DigitSum(4)") << Category::digitSum(4) << QStringList{u"合数4"_s, u"合4"_s} << 5
+                                 << u"04 13 22 31 40"_s;
+    QTest::newRow("DigitSum(5)") << Category::digitSum(5) << QStringList{u"合数5"_s, u"合5"_s} << 5
+                                 << u"05 14 23 32 41"_s;
+    QTest::newRow("DigitSum(6)") << Category::digitSum(6) << QStringList{u"合数6"_s, u"合6"_s} << 5
+                                 << u"06 15 24 33 42"_s;
+    QTest::newRow("DigitSum(7)") << Category::digitSum(7) << QStringList{u"合数7"_s, u"合7"_s} << 5
+                                 << u"07 16 25 34 43"_s;
+    QTest::newRow("DigitSum(8)") << Category::digitSum(8) << QStringList{u"合数8"_s, u"合8"_s} << 5
+                                 << u"08 17 26 35 44"_s;
+    QTest::newRow("DigitSum(9)") << Category::digitSum(9) << QStringList{u"合数9"_s, u"合9"_s} << 5
+                                 << u"09 18 27 36 45"_s;
+    QTest::newRow("DigitSum(10)") << Category::digitSum(10) << QStringList{u"合数10"_s, u"合10"_s}
+                                  << 4 << u"19 28 37 46"_s;
+    QTest::newRow("DigitSum(11)") << Category::digitSum(11) << QStringList{u"合数11"_s, u"合11"_s}
+                                  << 3 << u"29 38 47"_s;
+    QTest::newRow("DigitSum(12)") << Category::digitSum(12) << QStringList{u"合数12"_s, u"合12"_s}
+                                  << 2 << u"39 48"_s;
+    QTest::newRow("DigitSum(13)") << Category::digitSum(13) << QStringList{u"合数13"_s, u"合13"_s}
+                                  << 1 << u"49"_s;
+
+    QTest::newRow("SumOdd") << Category::sumOdd() << QStringList{u"合单"_s} << 25
+                            << u"01 03 05 07 09 10 12 14 16 18 21 23 25 27 29 30 32 34 36 38 41 "
+                               u"43 45 47 49"_s;
+    QTest::newRow("SumEven") << Category::sumEven() << QStringList{u"合双"_s} << 24
+                             << u"02 04 06 08 11 13 15 17 19 20 22 24 26 28 31 33 35 37 39 40 42 "
+                                u"44 46 48"_s;
+
+    QTest::newRow("Sign(Rat)") << Category::sign(ZodiacSign::Rat) << QStringList{u"鼠"_s} << 4
+                               << u"09 21 33 45"_s;
+    QTest::newRow("Sign(Ox)") << Category::sign(ZodiacSign::Ox) << QStringList{u"牛"_s} << 4
+                              << u"08 20 32 44"_s;
+    QTest::newRow("Sign(Tiger)") << Category::sign(ZodiacSign::Tiger) << QStringList{u"虎"_s} << 4
+                                 << u"07 19 31 43"_s;
+    QTest::newRow("Sign(Rabbit)") << Category::sign(ZodiacSign::Rabbit) << QStringList{u"兔"_s} << 4
+                                  << u"06 18 30 42"_s;
+    QTest::newRow("Sign(Dragon)") << Category::sign(ZodiacSign::Dragon) << QStringList{u"龙"_s} << 4
+                                  << u"05 17 29 41"_s;
+    QTest::newRow("Sign(Snake)") << Category::sign(ZodiacSign::Snake) << QStringList{u"蛇"_s} << 4
+                                 << u"04 16 28 40"_s;
+    QTest::newRow("Sign(Horse)") << Category::sign(ZodiacSign::Horse) << QStringList{u"马"_s} << 4
+                                 << u"03 15 27 39"_s;
+    QTest::newRow("Sign(Goat)") << Category::sign(ZodiacSign::Goat) << QStringList{u"羊"_s} << 4
+                                << u"02 14 26 38"_s;
+    QTest::newRow("Sign(Monkey) has five")
+        << Category::sign(ZodiacSign::Monkey) << QStringList{u"猴"_s} << 5 << u"01 13 25 37 49"_s;
+    QTest::newRow("Sign(Rooster)")
+        << Category::sign(ZodiacSign::Rooster) << QStringList{u"鸡"_s} << 4 << u"12 24 36 48"_s;
+    QTest::newRow("Sign(Dog)") << Category::sign(ZodiacSign::Dog) << QStringList{u"狗"_s} << 4
+                               << u"11 23 35 47"_s;
+    QTest::newRow("Sign(Pig)") << Category::sign(ZodiacSign::Pig) << QStringList{u"猪"_s} << 4
+                               << u"10 22 34 46"_s;
+
+    QTest::newRow("Decade(1)") << Category::decade(1) << QStringList{u"1-10"_s} << 10
+                               << u"01 02 03 04 05 06 07 08 09 10"_s;
+    QTest::newRow("Decade(2)") << Category::decade(2) << QStringList{u"11-20"_s} << 10
+                               << u"11 12 13 14 15 16 17 18 19 20"_s;
+    QTest::newRow("Decade(3)") << Category::decade(3) << QStringList{u"21-30"_s} << 10
+                               << u"21 22 23 24 25 26 27 28 29 30"_s;
+    QTest::newRow("Decade(4)") << Category::decade(4) << QStringList{u"31-40"_s} << 10
+                               << u"31 32 33 34 35 36 37 38 39 40"_s;
+    QTest::newRow("Decade(5)") << Category::decade(5) << QStringList{u"41-49"_s} << 9
+                               << u"41 42 43 44 45 46 47 48 49"_s;
+}
+
+void TstNumberTables::categories()
+{
+    QFETCH(Category, category);
+    QFETCH(QStringList, labels);
+    QFETCH(int, count);
+    QFETCH(QString, members);
+
+    const QList<LottoNumber> expected = parseNumbers(members);
+    QCOMPARE(expected.size(), count); // guards the row itself against a typing slip
+    QCOMPARE(membersOf(category), expected);
+    QCOMPARE(labelsOf(category), labels);
+}
+
+void TstNumberTables::parameterOutOfRange_data()
+{
+    QTest::addColumn<Category>("category");
+
+    QTest::newRow("Wave(-1)") << Category{Category::Kind::Wave, -1};
+    QTest::newRow("Wave(3)") << Category{Category::Kind::Wave, 3};
+    QTest::newRow("Element(5)") << Category{Category::Kind::Element, 5};
+    QTest::newRow("Tail(-1)") << Category::tail(-1);
+    QTest::newRow("Tail(10)") << Category::tail(10);
+    QTest::newRow("Head(5)") << Category::head(5);
+    QTest::newRow("DigitSum(0)") << Category::digitSum(0);
+    QTest::newRow("DigitSum(14)") << Category::digitSum(14);
+    QTest::newRow("Sign(-1)") << Category{Category::Kind::Sign, -1};
+    QTest::newRow("Sign(12)") << Category{Category::Kind::Sign, 12};
+    QTest::newRow("Decade(0)") << Category::decade(0);
+    QTest::newRow("Decade(6)") << Category::decade(6);
+}
+
+void TstNumberTables::parameterOutOfRange()
+{
+    QFETCH(Category, category);
+
+    QVERIFY(membersOf(category).isEmpty());
+    QVERIFY(labelsOf(category).isEmpty());
+}
+
+void TstNumberTables::familyPartitionsTheNumbers_data()
+{
+    QTest::addColumn<QList<Category>>("family");
+
+    QTest::newRow("waves") << QList<Category>{Category::wave(WaveColour::Red),
+                                              Category::wave(WaveColour::Blue),
+                                              Category::wave(WaveColour::Green)};
+    QTest::newRow("elements") << QList<Category>{
+        Category::element(Element::Metal), Category::element(Element::Wood),
+        Category::element(Element::Water), Category::element(Element::Fire),
+        Category::element(Element::Earth)};
+    QTest::newRow("signs") << signFamily();
+    QTest::newRow("odd/even") << QList<Category>{Category::odd(), Category::even()};
+    QTest::newRow("big/small") << QList<Category>{Category::bigNumbers(), Category::smallNumbers()};
+    QTest::newRow("sum odd/even") << QList<Category>{Category::sumOdd(), Category::sumEven()};
+    QTest::newRow("tails") << rangeFamily(0, 9, Category::tail);
+    QTest::newRow("heads") << rangeFamily(0, 4, Category::head);
+    QTest::newRow("digit sums") << rangeFamily(1, 13, Category::digitSum);
+    QTest::newRow("decades") << rangeFamily(1, 5, Category::decade);
+}
+
+void TstNumberTables::familyPartitionsTheNumbers()
+{
+    QFETCH(QList<Category>, family);
+
+    QList<int> timesListed(kLastNumber + 1, 0);
+    for (const Category &c : family) {
+        for (LottoNumber n : membersOf(c)) {
+            QVERIFY2(n >= kFirstNumber && n <= kLastNumber, qPrintable(QString::number(n)));
+            ++timesListed[n];
+        }
+    }
+    for (LottoNumber n = kFirstNumber; n <= kLastNumber; ++n)
+        QVERIFY2(timesListed[n] == 1, qPrintable(numberText(n) + u" listed "_s +
+                                                 QString::number(timesListed[n]) + u" times"_s));
+}
+
+void TstNumberTables::attributes_data()
+{
+    // number, sign, wave, element, 单/双, 大/小, digit sum, 合单/合双, head, tail, sign code
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("01") << u"01 猴 红波 水 单 小 1 合单 0 1 夫人、宰相"_s;
+    QTest::newRow("02") << u"02 羊 红波 木 双 小 2 合双 0 2 秀才、元帅"_s;
+    QTest::newRow("03") << u"03 马 蓝波 木 单 小 3 合单 0 3 美女、太子"_s;
+    QTest::newRow("04") << u"04 蛇 蓝波 金 双 小 4 合双 0 4 状元、皇帝"_s;
+    QTest::newRow("05") << u"05 龙 绿波 金 单 小 5 合单 0 5 小姐、东宫"_s;
+    QTest::newRow("06") << u"06 兔 绿波 土 双 小 6 合双 0 6 武士、都督"_s;
+    QTest::newRow("07") << u"07 虎 红波 土 单 小 7 合单 0 7 员外、大将"_s;
+    QTest::newRow("08") << u"08 牛 红波 水 双 小 8 合双 0 8 神偷、叛贼"_s;
+    QTest::newRow("09") << u"09 鼠 蓝波 水 单 小 9 合单 0 9 商买、太监"_s;
+    QTest::newRow("10 digit sum 1, odd sum") << u"10 猪 蓝波 火 双 小 1 合单 1 0 管家、先锋"_s;
+    QTest::newRow("11") << u"11 狗 绿波 火 单 小 2 合双 1 1 歌女、武士"_s;
+    QTest::newRow("12") << u"12 鸡 红波 金 双 小 3 合单 1 2 游侠、寇王"_s;
+    QTest::newRow("13") << u"13 猴 红波 金 单 小 4 合双 1 3 夫人、宰相"_s;
+    QTest::newRow("14") << u"14 羊 蓝波 土 双 小 5 合单 1 4 秀才、元帅"_s;
+    QTest::newRow("15") << u"15 马 蓝波 土 单 小 6 合双 1 5 美女、太子"_s;
+    QTest::newRow("16") << u"16 蛇 绿波 木 双 小 7 合单 1 6 状元、皇帝"_s;
+    QTest::newRow("17") << u"17 龙 绿波 木 单 小 8 合双 1 7 小姐、东宫"_s;
+    QTest::newRow("18") << u"18 兔 红波 火 双 小 9 合单 1 8 武士、都督"_s;
+    QTest::newRow("19") << u"19 虎 红波 火 单 小 10 合双 1 9 员外、大将"_s;
+    QTest::newRow("20") << u"20 牛 蓝波 金 双 小 2 合双 2 0 神偷、叛贼"_s;
+    QTest::newRow("21") << u"21 鼠 绿波 金 单 小 3 合单 2 1 商买、太监"_s;
+    QTest::newRow("22") << u"22 猪 绿波 水 双 小 4 合双 2 2 管家、先锋"_s;
+    QTest::newRow("23") << u"23 狗 红波 水 单 小 5 合单 2 3 歌女、武士"_s;
+    QTest::newRow("24 largest small, even") << u"24 鸡 红波 木 双 小 6 合双 2 4 游侠、寇王"_s;
+    QTest::newRow("25 smallest big, odd") << u"25 猴 蓝波 木 单 大 7 合单 2 5 夫人、宰相"_s;
+    QTest::newRow("26") << u"26 羊 蓝波 火 双 大 8 合双 2 6 秀才、元帅"_s;
+    QTest::newRow("27") << u"27 马 绿波 火 单 大 9 合单 2 7 美女、太子"_s;
+    QTest::newRow("28") << u"28 蛇 绿波 土 双 大 10 合双 2 8 状元、皇帝"_s;
+    QTest::newRow("29") << u"29 龙 红波 土 单 大 11 合单 2 9 小姐、东宫"_s;
+    QTest::newRow("30") << u"30 兔 红波 水 双 大 3 合单 3 0 武士、都督"_s;
+    QTest::newRow("31") << u"31 虎 蓝波 水 单 大 4 合双 3 1 员外、大将"_s;
+    QTest::newRow("32") << u"32 牛 绿波 木 双 大 5 合单 3 2 神偷、叛贼"_s;
+    QTest::newRow("33") << u"33 鼠 绿波 木 单 大 6 合双 3 3 商买、太监"_s;
+    QTest::newRow("34") << u"34 猪 红波 金 双 大 7 合单 3 4 管家、先锋"_s;
+    QTest::newRow("35") << u"35 狗 红波 金 单 大 8 合双 3 5 歌女、武士"_s;
+    QTest::newRow("36") << u"36 鸡 蓝波 土 双 大 9 合单 3 6 游侠、寇王"_s;
+    QTest::newRow("37") << u"37 猴 蓝波 土 单 大 10 合双 3 7 夫人、宰相"_s;
+    QTest::newRow("38") << u"38 羊 绿波 水 双 大 11 合单 3 8 秀才、元帅"_s;
+    QTest::newRow("39") << u"39 马 绿波 水 单 大 12 合双 3 9 美女、太子"_s;
+    QTest::newRow("40 digit sum 4, even sum") << u"40 蛇 红波 火 双 大 4 合双 4 0 状元、皇帝"_s;
+    QTest::newRow("41") << u"41 龙 蓝波 火 单 大 5 合单 4 1 小姐、东宫"_s;
+    QTest::newRow("42") << u"42 兔 蓝波 金 双 大 6 合双 4 2 武士、都督"_s;
+    QTest::newRow("43") << u"43 虎 绿波 金 单 大 7 合单 4 3 员外、大将"_s;
+    QTest::newRow("44") << u"44 牛 绿波 土 双 大 8 合双 4 4 神偷、叛贼"_s;
+    QTest::newRow("45") << u"45 鼠 红波 土 单 大 9 合单 4 5 商买、太监"_s;
+    QTest::newRow("46") << u"46 猪 红波 木 双 大 10 合双 4 6 管家、先锋"_s;
+    QTest::newRow("47") << u"47 狗 蓝波 木 单 大 11 合单 4 7 歌女、武士"_s;
+    QTest::newRow("48") << u"48 鸡 蓝波 火 双 大 12 合双 4 8 游侠、寇王"_s;
+    QTest::newRow("49 only digit sum 13") << u"49 猴 绿波 火 单 大 13 合单 4 9 夫人、宰相"_s;
+}
+
+void TstNumberTables::attributes()
+{
+    QFETCH(QString, row);
+
+    const LottoNumber n = row.left(2).toInt();
+    QCOMPARE(rowText(n), row);
+
+    const QStringList f = row.split(u' ');
+    QCOMPARE(descriptionOf(n), u"号码"_s + f[0] + u"为"_s + f[1] + u"肖，波段"_s + f[2] +
+                                   u"，五行属"_s + f[3] + u"，生肖代码:"_s + f[10]);
+}
+
+void TstNumberTables::descriptionExamples_data()
+{
+    QTest::addColumn<LottoNumber>("number");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("01") << 1 << u"号码01为猴肖，波段红波，五行属水，生肖代码:夫人、宰相"_s;
+    QTest::newRow("10") << 10 << u"号码10为猪肖，波段蓝波，五行属火，生肖代码:管家、先锋"_s;
+    QTest::newRow("49") << 49 << u"号码49为猴肖，波段绿波，五行属火，生肖代码:夫人、宰相"_s;
+}
+
+void TstNumberTables::descriptionExamples()
+{
+    QFETCH(LottoNumber, number);
+    QFETCH(QString, description);
+
+    QCOMPARE(descriptionOf(number), description);
+}
+
+void TstNumberTables::names()
+{
+    QStringList signs;
+    for (ZodiacSign z : kAllSigns)
+        signs.append(signCharacter(z));
+    QCOMPARE(signs.join(QString()), u"鼠牛虎兔龙蛇马羊猴鸡狗猪"_s);
+
+    QCOMPARE(waveName(WaveColour::Red), u"红波"_s);
+    QCOMPARE(waveName(WaveColour::Blue), u"蓝波"_s);
+    QCOMPARE(waveName(WaveColour::Green), u"绿波"_s);
+    QCOMPARE(waveShortName(WaveColour::Red), u"红"_s);
+    QCOMPARE(waveShortName(WaveColour::Blue), u"蓝"_s);
+    QCOMPARE(waveShortName(WaveColour::Green), u"绿"_s);
+
+    QCOMPARE(elementName(Element::Metal), u"金"_s);
+    QCOMPARE(elementName(Element::Wood), u"木"_s);
+    QCOMPARE(elementName(Element::Water), u"水"_s);
+    QCOMPARE(elementName(Element::Fire), u"火"_s);
+    QCOMPARE(elementName(Element::Earth), u"土"_s);
+}
+
+void TstNumberTables::listedSignCodes_data()
+{
+    QTest::addColumn<ZodiacSign>("sign");
+    QTest::addColumn<QString>("code");
+
+    // The listing gives each sign the next sign's titles, two of them miswritten.
+    QTest::newRow("Rat") << ZodiacSign::Rat << u"神偷、叛贼"_s;
+    QTest::newRow("Ox") << ZodiacSign::Ox << u"员外、大将"_s;
+    QTest::newRow("Tiger miswritten") << ZodiacSign::Tiger << u"武土、都督"_s;
+    QTest::newRow("Rabbit") << ZodiacSign::Rabbit << u"小姐、东宫"_s;
+    QTest::newRow("Dragon miswritten") << ZodiacSign::Dragon << u"状员、皇帝"_s;
+    QTest::newRow("Snake") << ZodiacSign::Snake << u"美女、太子"_s;
+    QTest::newRow("Horse") << ZodiacSign::Horse << u"秀才、元帅"_s;
+    QTest::newRow("Goat") << ZodiacSign::Goat << u"夫人、宰相"_s;
+    QTest::newRow("Monkey") << ZodiacSign::Monkey << u"游侠、寇王"_s;
+    QTest::newRow("Rooster") << ZodiacSign::Rooster << u"歌女、武士"_s;
+    QTest::newRow("Dog") << ZodiacSign::Dog << u"管家、先锋"_s;
+    QTest::newRow("Pig") << ZodiacSign::Pig << u"商买、太监"_s;
+}
+
+void TstNumberTables::listedSignCodes()
+{
+    QFETCH(ZodiacSign, sign);
+    QFETCH(QString, code);
+
+    QCOMPARE(listedSignCode(sign), code);
+}
+
+void TstNumberTables::referenceLines()
+{
+    QCOMPARE(clashPairs(), (QStringList{u"鼠破羊"_s, u"牛破猴"_s, u"虎破鸡"_s, u"兔破狗"_s,
+                                        u"龙破猪"_s, u"蛇破鼠"_s, u"马破牛"_s, u"羊破虎"_s,
+                                        u"猴破兔"_s, u"鸡破龙"_s, u"狗破蛇"_s, u"猪破马"_s}));
+    QCOMPARE(elementGeneration(),
+             (QStringList{u"金生水"_s, u"水生木"_s, u"木生火"_s, u"火生土"_s, u"土生金"_s}));
+    QCOMPARE(elementOvercoming(),
+             (QStringList{u"金克木"_s, u"木克土"_s, u"土克水"_s, u"水克火"_s, u"火克金"_s}));
+}
+
+QTEST_GUILESS_MAIN(TstNumberTables)
 #include "tst_numbertables.moc"
