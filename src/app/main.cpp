@@ -1,11 +1,15 @@
 #include "board/mainwindow.h"
+#include "model/datafolder.h"
+#include "ui/dialogs.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    MainWindow window;
+    QApplication::setApplicationName(QStringLiteral("Orin"));
+    MessageBoxDialogs dialogs;
+    MainWindow window(dialogs, DataFolder::standard());
     window.show();
     return app.exec();
 }

@@ -1,7 +1,379 @@
 #include "board/mainwindow.h"
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+#include "board/boardexport.h"
+#include "board/boardtexts.h"
+#include "board/categoryitems.h"
+#include "board/shellentries.h"
+#include "board/viewerwindow.h"
+#include "ui/clickablecell.h"
+#include "ui/dialogs.h"
+#include "ui/windowstacking.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kBackground(192, 192, 255);
+const QColor kHover(192, 192, 0);
+const QColor kPressed(0, 255, 255);
+const QColor kHistoryColour(255, 0, 0);
+
+QColor waveColour(WaveColour wave)
+{
+    switch (wave) {
+    case WaveColour::Red:
+        return {192, 0, 0};
+    case WaveColour::Blue:
+        return {0, 0, 192};
+    case WaveColour::Green:
+        return {0, 128, 0};
+    }
+    return Qt::black;
+}
+
+CellButton cellButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton:
+        return CellButton::Right;
+    case Qt::MiddleButton:
+        return CellButton::Middle;
+    default:
+        return CellButton::Left;
+    }
+}
+
+// Sign cells are numbered from 牛 (Label101) to 鼠 (Label112).
+QString signCellName(ZodiacSign sign)
+{
+    const int number = sign == ZodiacSign::Rat ? 112 : 100 + int(sign);
+    return QStringLiteral("Label%1").arg(number);
+}
+
+ClickableCell *makeCell(const QString &name, const QString &text, const QColor &colour,
+                        int pointSize, QWidget *parent)
+{
+    auto *cell = new ClickableCell(text, parent);
+    cell->setObjectName(name);
+    cell->setToolTip(text);
+    cell->setAlignment(Qt::AlignCenter);
+    cell->setMinimumSize(38, 30);
+    cell->setMouseTracking(true);
+    QFont font = cell->font();
+    font.setBold(true);
+    font.setPointSize(pointSize);
+    cell->setFont(font);
+    QPalette palette = cell->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    cell->setPalette(palette);
+    return cell;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Dialogs &dialogs, DataFolder folder, QWidget *parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_folder(std::move(folder))
 {
     setObjectName(QStringLiteral("xm"));
-    setWindowTitle(QStringLiteral("Velaro（2004免费版）"));
+    setWindowTitle(title());
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+
+    createBoard();
+    createCategoryMenus();
+    createExportMenu();
+    createMoreMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    centreOnScreen();
+}
+
+MainWindow::~MainWindow() = default;
+
+QString MainWindow::title()
+{
+    return QStringLiteral("Velaro（2004免费版） 问题与建议请到项目主页反馈");
+}
+
+void MainWindow::createBoard()
+{
+    auto *central = new QWidget(this);
+    central->setAutoFillBackground(true);
+    QPalette palette = central->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    central->setPalette(palette);
+    central->setMouseTracking(true);
+    central->installEventFilter(this);
+    setCentralWidget(central);
+
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+
+    for (ZodiacSign sign : kAllSigns) {
+        const int column = int(sign);
+        auto *cell = makeCell(signCellName(sign), signCharacter(sign), Qt::black, 14, central);
+        connect(cell, &ClickableCell::pressed, this, [this, sign](Qt::MouseButton button) {
+            m_board.pressSign(sign, cellButton(button));
+            refresh();
+        });
+        m_signCells[int(sign)] = cell;
+        grid->addWidget(cell, 0, column);
+
+        int row = 1;
+        for (LottoNumber n : membersOf(NumberCategory::sign(sign))) {
+            auto *numberCell =
+                makeCell(QStringLiteral("Label%1").arg(n), numberText(n),
+                         waveColour(attributesOf(n).wave), n == kLastNumber ? 16 : 14, central);
+            connect(numberCell, &ClickableCell::pressed, this, [this, n](Qt::MouseButton button) {
+                m_board.pressNumber(n, cellButton(button));
+                refresh();
+            });
+            m_numberCells[n - 1] = numberCell;
+            grid->addWidget(numberCell, row++, column);
+        }
+    }
+
+    // Row 5 holds only 49 (under 猴); the hints stand left of it and the
+    // mode boxes and the export button right of it.
+    const int monkeyColumn = int(ZodiacSign::Monkey);
+    auto *hints = new QVBoxLayout;
+    for (const QString &hint : {BoardText::hintFriendly, BoardText::hintMouse}) {
+        auto *label = new QLabel(hint, central);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        hints->addWidget(label);
+    }
+    grid->addLayout(hints, 5, 0, 1, monkeyColumn);
+
+    m_undoBox = new QCheckBox(BoardText::undoCaption, central);
+    m_undoBox->setObjectName(QStringLiteral("Check1"));
+    connect(m_undoBox, &QCheckBox::toggled, this, [this](bool on) { m_board.setUndoMode(on); });
+    connect(m_undoBox, &QCheckBox::clicked, this, &MainWindow::undoModeClicked);
+    m_signOnlyBox = new QCheckBox(BoardText::signOnlyCaption, central);
+    m_signOnlyBox->setObjectName(QStringLiteral("Check"));
+    connect(m_signOnlyBox, &QCheckBox::toggled, this,
+            [this](bool on) { m_board.setSignOnlyMode(on); });
+    auto *boxes = new QVBoxLayout;
+    boxes->setSpacing(0);
+    boxes->addWidget(m_undoBox);
+    boxes->addWidget(m_signOnlyBox);
+
+    m_exportButton = new ClickableCell(BoardText::exportButton, central);
+    m_exportButton->setObjectName(QStringLiteral("Label54"));
+    m_exportButton->setAlignment(Qt::AlignCenter);
+    m_exportButton->setFrameShape(QFrame::Box);
+    m_exportButton->setAutoFillBackground(true);
+    m_exportButton->setMouseTracking(true);
+    m_exportButton->setCursor(Qt::PointingHandCursor);
+    m_exportButton->setMargin(4);
+    setExportButtonColour(kBackground);
+    connect(m_exportButton, &ClickableCell::pressed, this, [this] { exportResult(true); });
+    connect(m_exportButton, &ClickableCell::hovered, this,
+            [this] { setExportButtonColour(kHover); });
+
+    auto *controls = new QHBoxLayout;
+    controls->addLayout(boxes);
+    controls->addWidget(m_exportButton, 1);
+    grid->addLayout(controls, 5, monkeyColumn + 1, 1, kSignCount - monkeyColumn - 1);
+
+    auto *rule = new QFrame(central);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+
+    m_history = new QLabel(m_board.history(), central);
+    m_history->setObjectName(QStringLiteral("Label52"));
+    m_history->setWordWrap(true);
+    m_history->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette historyPalette = m_history->palette();
+    historyPalette.setColor(QPalette::WindowText, kHistoryColour);
+    m_history->setPalette(historyPalette);
+    // Two lines high; what does not fit is cut off rather than growing the window.
+    m_history->setFixedHeight(m_history->fontMetrics().lineSpacing() * 2 + 2);
+    m_history->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(8, 6, 8, 4);
+    column->addLayout(grid);
+    column->addWidget(rule);
+    column->addWidget(m_history);
+}
+
+void MainWindow::createCategoryMenus()
+{
+    const auto menus = categoryMenus();
+    QList<QMenu *> created;
+    for (const CategoryMenu &menu : menus) {
+        QMenu *m = menuBar()->addMenu(menu.caption.toString());
+        m->setObjectName(menu.objectName.toString());
+        created.append(m);
+    }
+    for (const CategoryItem &item : categoryItems()) {
+        QMenu *menu = created[item.menu];
+        if (item.separatorBefore)
+            menu->addSeparator();
+        QAction *action = menu->addAction(item.caption.toString());
+        action->setObjectName(item.objectName.toString());
+        connect(action, &QAction::triggered, this, [this, &item] {
+            m_board.applyCategory(item);
+            refresh();
+        });
+    }
+}
+
+void MainWindow::createExportMenu()
+{
+    QMenu *menu = menuBar()->addMenu(BoardText::exportMenu);
+    menu->setObjectName(QStringLiteral("line"));
+    menu->menuAction()->setVisible(false);
+    QAction *action = menu->addAction(BoardText::exportItem);
+    action->setObjectName(QStringLiteral("tmsc"));
+    action->setShortcut(Qt::Key_F12);
+    // The menu is never shown, so the window itself carries the shortcut:
+    // F12 exports like the hidden item, without colour and without message.
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this] { exportResult(false); });
+}
+
+void MainWindow::createMoreMenu()
+{
+    QMenu *menu = menuBar()->addMenu(ShellText::moreMenuCaption.toString());
+    menu->setObjectName(ShellText::moreMenuName.toString());
+    for (const ShellEntry &entry : shellEntries()) {
+        if (entry.objectName.isEmpty()) {
+            menu->addSeparator(); // neighbouring separators collapse into one
+            continue;
+        }
+        QAction *action = menu->addAction(entry.caption.toString());
+        action->setObjectName(entry.objectName.toString());
+        if (entry.objectName == ShellText::resetEntry) {
+            connect(action, &QAction::triggered, this, &MainWindow::confirmReset);
+        } else if (entry.objectName == ShellText::stayOnTopEntry) {
+            action->setCheckable(true);
+            m_stayOnTop = action;
+            connect(action, &QAction::triggered, this, &MainWindow::toggleStayOnTop);
+        } else {
+            // Hidden until the window it opens is there.
+            action->setVisible(false);
+            m_entryActions.insert(entry.objectName.toString(), action);
+            connect(action, &QAction::triggered, this, [this, &entry] { openEntry(entry); });
+        }
+    }
+}
+
+void MainWindow::centreOnScreen()
+{
+    adjustSize();
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    move(area.left() + (area.width() - frameGeometry().width()) / 2,
+         area.top() + (area.height() - frameGeometry().height()) / 2);
+}
+
+void MainWindow::setOpener(QStringView entry, Opener opener)
+{
+    const QString name = entry.toString();
+    m_openers.insert(name, std::move(opener));
+    if (QAction *action = m_entryActions.value(name))
+        action->setVisible(true);
+}
+
+void MainWindow::showChild(QWidget *child, bool hideMain)
+{
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    // Only closing the main window ends the program.
+    child->setAttribute(Qt::WA_QuitOnClose, false);
+    if (hideMain)
+        child->installEventFilter(this);
+    child->show();
+    if (hideMain)
+        hide();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::MouseMove) {
+        setExportButtonColour(kBackground);
+    } else if (watched != centralWidget() && event->type() == QEvent::Close) {
+        // Shown again before the child finishes closing, so there is always a
+        // visible window and the program does not take the close for its end.
+        show();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::refresh()
+{
+    for (LottoNumber n = kFirstNumber; n <= kLastNumber; ++n)
+        m_numberCells[n - 1]->setText(m_board.numberCellText(n));
+    for (ZodiacSign sign : kAllSigns)
+        m_signCells[int(sign)]->setText(m_board.signCellText(sign));
+    m_history->setText(m_board.history());
+}
+
+void MainWindow::confirmReset()
+{
+    if (!m_dialogs.question(this, BoardText::resetTitle, BoardText::resetQuestion))
+        return;
+    m_board.resetAll();
+    refresh();
+}
+
+void MainWindow::undoModeClicked(bool checked)
+{
+    if (checked)
+        m_dialogs.information(this, BoardText::undoTitle, BoardText::undoInformation);
+}
+
+void MainWindow::exportResult(bool fromButton)
+{
+    if (fromButton)
+        setExportButtonColour(kPressed);
+    if (!BoardExport::write(m_board, m_folder)) {
+        if (fromButton)
+            m_dialogs.information(this, BoardText::exportFailedTitle, BoardText::exportFailed);
+        return;
+    }
+    showChild(new ViewerWindow(m_dialogs, m_folder), true);
+}
+
+void MainWindow::openEntry(const ShellEntry &entry)
+{
+    if (!entry.promptTitle.isEmpty() && !m_dialogs.question(this, entry.promptTitle.toString(),
+                                                            ShellText::networkPrompt.toString()))
+        return;
+    const Opener opener = m_openers.value(entry.objectName.toString());
+    QWidget *window = opener ? opener() : nullptr;
+    if (!window) {
+        if (!entry.failureText.isEmpty()) {
+            const QString title = entry.failureTitle.isEmpty() ? Dialogs::applicationTitle()
+                                                               : entry.failureTitle.toString();
+            m_dialogs.information(this, title, entry.failureText.toString());
+        }
+        return;
+    }
+    showChild(window, entry.hidesMain);
+}
+
+void MainWindow::toggleStayOnTop()
+{
+    const bool onTop = !isKeptOnTop(this);
+    setKeptOnTop(this, onTop);
+    m_stayOnTop->setChecked(onTop);
+}
+
+void MainWindow::setExportButtonColour(const QColor &colour)
+{
+    QPalette palette = m_exportButton->palette();
+    palette.setColor(QPalette::Window, colour);
+    m_exportButton->setPalette(palette);
 }

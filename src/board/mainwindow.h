@@ -1,10 +1,78 @@
 #pragma once
 
+// The main window `xm`: the elimination board with its category menus, the
+// export, and the menu "更多功能" from which every other window is opened.
+// The board's rules live in BoardState; this window shows its texts and
+// forwards the player's presses.
+
+#include "board/boardstate.h"
+#include "model/datafolder.h"
+
+#include <QHash>
 #include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class ClickableCell;
+class Dialogs;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+struct ShellEntry;
 
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // Creates the window that an entry of "更多功能" opens; nullptr when it
+    // cannot be opened.
+    using Opener = std::function<QWidget *()>;
+
+    MainWindow(Dialogs &dialogs, DataFolder folder, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    const BoardState &board() const { return m_board; }
+
+    // Makes an entry of "更多功能" open the window the opener creates.
+    void setOpener(QStringView entry, Opener opener);
+
+    // Shows a window opened from here. Unless it is the kind that stands
+    // beside the board, this window hides until that one closes.
+    void showChild(QWidget *child, bool hideMain);
+
+    static QString title();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createBoard();
+    void createCategoryMenus();
+    void createExportMenu();
+    void createMoreMenu();
+    void centreOnScreen();
+
+    void refresh();
+    void confirmReset();
+    void undoModeClicked(bool checked);
+    void exportResult(bool fromButton);
+    void openEntry(const ShellEntry &entry);
+    void toggleStayOnTop();
+    void setExportButtonColour(const QColor &colour);
+
+    Dialogs &m_dialogs;
+    DataFolder m_folder;
+    BoardState m_board;
+
+    std::array<ClickableCell *, kNumberCount> m_numberCells{};
+    std::array<ClickableCell *, kSignCount> m_signCells{};
+    QLabel *m_history = nullptr;
+    ClickableCell *m_exportButton = nullptr;
+    QCheckBox *m_undoBox = nullptr;
+    QCheckBox *m_signOnlyBox = nullptr;
+    QAction *m_stayOnTop = nullptr;
+    QHash<QString, QAction *> m_entryActions;
+    QHash<QString, Opener> m_openers;
 };

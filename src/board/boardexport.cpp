@@ -1,0 +1,159 @@
+#include "board/boardexport.h"
+
+#include "board/boardstate.h"
+#include "board/boardtexts.h"
+#include "model/numbertext.h"
+#include "model/recordfile.h"
+
+#include <QList>
+
+namespace BoardExport {
+
+namespace {
+
+QString pathIn(const DataFolder &folder, const QString &name)
+{
+    return folder.pathOf(name).value_or(QString());
+}
+
+bool writeRecords(const QString &path, const QList<QList<RecordField>> &records)
+{
+    RecordFile file(path);
+    if (!file.openForWriting())
+        return false;
+    for (const auto &record : records) {
+        if (!file.writeRecord(record))
+            return false;
+    }
+    return file.close();
+}
+
+// Each slot is followed by a comma except the last one; an empty slot adds
+// nothing, not even its comma.
+QString joinSlots(const QStringList &slotTexts)
+{
+    QString text;
+    for (qsizetype i = 0; i < slotTexts.size(); ++i) {
+        if (slotTexts[i].isEmpty())
+            continue;
+        text += slotTexts[i];
+        if (i + 1 < slotTexts.size())
+            text += QLatin1Char(',');
+    }
+    return text;
+}
+
+std::optional<QStringList> readTexts(RecordFile &file, int count)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i) {
+        const auto field = file.readField();
+        if (!field)
+            return std::nullopt;
+        texts.append(field->toText());
+    }
+    return texts;
+}
+
+std::optional<QString> readSignText(const QString &path)
+{
+    RecordFile file(path);
+    if (!file.openForReading())
+        return std::nullopt;
+    auto texts = readTexts(file, 1 + kSignCount);
+    if (!texts)
+        return std::nullopt;
+    const QString lead = texts->takeFirst();
+    return lead + joinSlots(*texts);
+}
+
+std::optional<QString> readNumberText(const QString &path)
+{
+    RecordFile file(path);
+    if (!file.openForReading())
+        return std::nullopt;
+    auto texts = readTexts(file, kNumberCount + 1);
+    if (!texts)
+        return std::nullopt;
+    const QString count = texts->takeLast();
+    return BoardText::numberRangeLead + count + BoardText::numberRangeCount + joinSlots(*texts);
+}
+
+} // namespace
+
+const std::array<LottoNumber, kNumberCount> &numberOrder()
+{
+    static const auto order = [] {
+        std::array<LottoNumber, kNumberCount> numbers{};
+        std::size_t i = 0;
+        for (ZodiacSign sign : signOrder()) {
+            for (LottoNumber n : membersOf(NumberCategory::sign(sign)))
+                numbers[i++] = n;
+        }
+        return numbers;
+    }();
+    return order;
+}
+
+const std::array<ZodiacSign, kSignCount> &signOrder()
+{
+    static constexpr std::array<ZodiacSign, kSignCount> order = {
+        ZodiacSign::Ox,      ZodiacSign::Tiger, ZodiacSign::Rabbit, ZodiacSign::Dragon,
+        ZodiacSign::Snake,   ZodiacSign::Horse, ZodiacSign::Goat,   ZodiacSign::Monkey,
+        ZodiacSign::Rooster, ZodiacSign::Dog,   ZodiacSign::Pig,    ZodiacSign::Rat};
+    return order;
+}
+
+bool write(const BoardState &board, const DataFolder &folder)
+{
+    const QString signsPath = pathIn(folder, BoardText::killSignsFile);
+    const QString numbersPath = pathIn(folder, BoardText::killNumbersFile);
+    if (signsPath.isEmpty() || numbersPath.isEmpty())
+        return false;
+
+    // A file left behind by an earlier run would make the viewer show the
+    // wrong kind of result.
+    const QString &stale = board.signOnlyMode() ? numbersPath : signsPath;
+    if (RecordFile::exists(stale) && !RecordFile::remove(stale))
+        return false;
+
+    if (board.signOnlyMode()) {
+        QList<RecordField> record{RecordField::text(BoardText::signRangeLead)};
+        for (ZodiacSign sign : signOrder()) {
+            const QString cell = board.signCellText(sign);
+            record.append(RecordField::text(cell == BoardText::eliminated ? QString() : cell));
+        }
+        return writeRecords(signsPath, {record});
+    }
+
+    QList<RecordField> numbers;
+    int remaining = 0;
+    for (LottoNumber n : numberOrder()) {
+        const QString cell = board.numberCellText(n);
+        const bool shown = cell != BoardText::eliminated;
+        remaining += shown ? 1 : 0;
+        numbers.append(RecordField::text(shown ? cell : QString()));
+    }
+    return writeRecords(numbersPath, {numbers, {RecordField::number(remaining)}});
+}
+
+ViewerContent read(const DataFolder &folder)
+{
+    const QString signsPath = pathIn(folder, BoardText::killSignsFile);
+    if (!signsPath.isEmpty() && RecordFile::exists(signsPath))
+        return {BoardText::viewerCaptionSigns, readSignText(signsPath)};
+    const QString numbersPath = pathIn(folder, BoardText::killNumbersFile);
+    return {BoardText::viewerCaptionNumbers,
+            numbersPath.isEmpty() ? std::nullopt : readNumberText(numbersPath)};
+}
+
+void removeFiles(const DataFolder &folder)
+{
+    for (const QString &name : {BoardText::killSignsFile, BoardText::killNumbersFile}) {
+        const QString path = pathIn(folder, name);
+        if (!path.isEmpty() && RecordFile::exists(path))
+            RecordFile::remove(path);
+    }
+}
+
+} // namespace BoardExport

@@ -1,0 +1,70 @@
+#include "board/boardstate.h"
+
+#include "board/boardtexts.h"
+#include "board/categoryitems.h"
+
+BoardState::BoardState() : m_history(BoardText::historyStart)
+{
+    m_remaining.fill(true);
+    m_signShown.fill(true);
+}
+
+void BoardState::pressNumber(LottoNumber n, CellButton button)
+{
+    setNumber(n, button == CellButton::Right);
+}
+
+void BoardState::pressSign(ZodiacSign sign, CellButton button)
+{
+    const bool restore = button == CellButton::Right;
+    if (m_signOnlyMode) {
+        m_signShown[int(sign)] = restore;
+        return;
+    }
+    // Killing a sign's numbers leaves the sign cell as it is; restoring brings
+    // back both the sign cell and every one of its numbers.
+    if (restore)
+        m_signShown[int(sign)] = true;
+    for (LottoNumber n : membersOf(NumberCategory::sign(sign)))
+        setNumber(n, restore);
+}
+
+void BoardState::setNumber(LottoNumber n, bool remaining)
+{
+    m_remaining[n - 1] = remaining;
+}
+
+void BoardState::appendHistory(const QString &entry)
+{
+    m_history += entry;
+}
+
+void BoardState::resetAll()
+{
+    m_remaining.fill(true);
+    m_signShown.fill(true);
+    m_history = BoardText::historyStart;
+}
+
+void BoardState::applyCategory(const CategoryItem &item)
+{
+    const bool restore = m_undoMode;
+    for (LottoNumber n : membersOf(item.category))
+        setNumber(n, restore);
+    appendHistory((restore ? item.restoreEntry : item.killEntry).toString());
+}
+
+QString BoardState::numberCellText(LottoNumber n) const
+{
+    return m_remaining[n - 1] ? numberText(n) : BoardText::eliminated;
+}
+
+QString BoardState::signCellText(ZodiacSign sign) const
+{
+    return m_signShown[int(sign)] ? signCharacter(sign) : BoardText::eliminated;
+}
+
+bool BoardState::isRemaining(LottoNumber n) const
+{
+    return m_remaining[n - 1];
+}

@@ -1,0 +1,19 @@
+#include "ui/clickablecell.h"
+
+#include <QMouseEvent>
+
+ClickableCell::ClickableCell(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+
+void ClickableCell::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    Q_EMIT pressed(event->button());
+}
+
+void ClickableCell::mouseMoveEvent(QMouseEvent *event)
+{
+    // Taken here so that a move over a cell never counts as a move over the
+    // window's free area.
+    event->accept();
+    Q_EMIT hovered();
+}

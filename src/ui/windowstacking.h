@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// Keeps a top-level window above every window that is not itself kept on top,
+// or returns it to the normal order, without moving, resizing or hiding it.
+void setKeptOnTop(QWidget *window, bool onTop);
+bool isKeptOnTop(const QWidget *window);

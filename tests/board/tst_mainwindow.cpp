@@ -1,0 +1,476 @@
+#include "board/mainwindow.h"
+#include "board/viewerwindow.h"
+#include "support/scripteddialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+QStringList actionNames(const QList<QAction *> &actions)
+{
+    QStringList names;
+    for (QAction *a : actions)
+        names.append(a->isSeparator() ? QStringLiteral("|") : a->objectName());
+    return names;
+}
+
+} // namespace
+
+class TstMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void windowAndControlNames();
+    void menusInOrder();
+    void cellPresses();
+    void signCellHonoursSignOnlyBox();
+    void categoryItemsUpdateCellsAndHistory();
+    void resetAsksFirst_data();
+    void resetAsksFirst();
+    void undoBoxInformsOnTickOnly();
+    void exportButtonColours();
+    void exportOpensViewerAndClosingBringsBoardBack();
+    void signExportCaption();
+    void exportFailureIsReportedByTheButtonOnly();
+    void viewerWithoutFileSaysSo();
+    void stayOnTopToggles();
+    void networkEntry_data();
+    void networkEntry();
+    void entryFailure_data();
+    void entryFailure();
+    void predictorEntryLeavesBoardVisible();
+
+private:
+    QLabel *label(const char *name) const
+    {
+        return m_window->findChild<QLabel *>(QString::fromLatin1(name));
+    }
+    QAction *action(const char *name) const
+    {
+        return m_window->findChild<QAction *>(QString::fromLatin1(name));
+    }
+    QWidget *topLevel(const char *name) const;
+    void press(const char *name, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QLabel *cell = label(name);
+        QVERIFY2(cell, name);
+        QTest::mousePress(cell, button);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+QWidget *TstMainWindow::topLevel(const char *name) const
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+void TstMainWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_dialogs.clear();
+    m_window = std::make_unique<MainWindow>(m_dialogs, DataFolder(m_dir->path()));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TstMainWindow::cleanup()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != m_window.get() && w->isWindow() && w->isVisible())
+            w->close();
+    }
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_dir.reset();
+}
+
+void TstMainWindow::windowAndControlNames()
+{
+    QCOMPARE(m_window->objectName(), QStringLiteral("xm"));
+    QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("Velaro（2004免费版）")));
+    QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    for (int n = 1; n <= 49; ++n) {
+        QLabel *cell = m_window->findChild<QLabel *>(QStringLiteral("Label%1").arg(n));
+        QVERIFY(cell);
+        QCOMPARE(cell->text(), QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+        QCOMPARE(cell->toolTip(), cell->text());
+    }
+    const QString signs = QStringLiteral("牛虎兔龙蛇马羊猴鸡狗猪鼠");
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("Label%1").arg(101 + i))->text(),
+                 signs.at(i));
+    QCOMPARE(label("Label52")->text(), QStringLiteral("你已使用："));
+    QCOMPARE(label("Label54")->text(), QStringLiteral("点击查看结果"));
+    QCOMPARE(m_window->findChild<QCheckBox *>(QStringLiteral("Check1"))->text(),
+             QStringLiteral("撤消"));
+    QCOMPARE(m_window->findChild<QCheckBox *>(QStringLiteral("Check"))->text(),
+             QStringLiteral("杀肖"));
+    // 49 is drawn larger, every number in its wave colour.
+    QVERIFY(label("Label49")->font().pointSize() > label("Label48")->font().pointSize());
+    QCOMPARE(label("Label1")->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    QCOMPARE(label("Label3")->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+    QCOMPARE(label("Label5")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+}
+
+void TstMainWindow::menusInOrder()
+{
+    QStringList menus;
+    for (QAction *a : m_window->menuBar()->actions())
+        menus.append(a->menu()->objectName() + (a->isVisible() ? QString() : QStringLiteral("?")));
+    QCOMPARE(menus.join(QLatin1Char(' ')),
+             QStringLiteral("danshang dx bo wu sha he tou line? help"));
+
+    const auto items = [this](const char *menu) {
+        return actionNames(m_window->findChild<QMenu *>(QString::fromLatin1(menu))->actions())
+            .join(QLatin1Char(' '));
+    };
+    QCOMPARE(items("danshang"), QStringLiteral("dian | shang"));
+    QCOMPARE(items("bo"), QStringLiteral("red | blue | greed"));
+    QCOMPARE(items("sha"), QStringLiteral("a b c d e f g x v u"));
+    QCOMPARE(items("he"), QStringLiteral("hedang heshang | erere sdsd sdsddee wewe sdsfdfre cvv "
+                                         "dfdsfe sdfdsf afd sfsdf bgdjuufr mnbvfsx oputjgft"));
+    QCOMPARE(items("tou"), QStringLiteral("as | ad | qw | de | wd"));
+    QCOMPARE(items("help"), QStringLiteral("qbhy | updata | xmcs wxtj sxtj mmzs kjrq textt | "
+                                           "kjjl wyly qewe | mnustayontop"));
+    QCOMPARE(action("tmsc")->shortcut(), QKeySequence(Qt::Key_F12));
+    QCOMPARE(action("erere")->text(), QStringLiteral("合数1"));
+    QCOMPARE(action("qbhy")->text(), QStringLiteral("01.全部还原"));
+    QCOMPARE(action("mnustayontop")->text(), QStringLiteral("窗口保持最前"));
+}
+
+void TstMainWindow::cellPresses()
+{
+    press("Label1");
+    QCOMPARE(label("Label1")->text(), QStringLiteral("×"));
+    press("Label1", Qt::RightButton);
+    QCOMPARE(label("Label1")->text(), QStringLiteral("01"));
+    press("Label2", Qt::MiddleButton);
+    QCOMPARE(label("Label2")->text(), QStringLiteral("×"));
+    QCOMPARE(label("Label52")->text(), QStringLiteral("你已使用："));
+    QCOMPARE(label("Label107")->text(), QStringLiteral("羊"));
+}
+
+void TstMainWindow::signCellHonoursSignOnlyBox()
+{
+    press("Label108"); // 猴
+    QCOMPARE(label("Label108")->text(), QStringLiteral("猴"));
+    for (const char *n : {"Label1", "Label13", "Label25", "Label37", "Label49"})
+        QCOMPARE(label(n)->text(), QStringLiteral("×"));
+
+    QTest::mouseClick(m_window->findChild<QCheckBox *>(QStringLiteral("Check")), Qt::LeftButton);
+    press("Label108", Qt::RightButton);
+    QCOMPARE(label("Label49")->text(), QStringLiteral("×"));
+    press("Label112"); // 鼠
+    QCOMPARE(label("Label112")->text(), QStringLiteral("×"));
+    QCOMPARE(label("Label9")->text(), QStringLiteral("09"));
+}
+
+void TstMainWindow::categoryItemsUpdateCellsAndHistory()
+{
+    action("red")->trigger();
+    QCOMPARE(label("Label1")->text(), QStringLiteral("×"));
+    QCOMPARE(label("Label3")->text(), QStringLiteral("03"));
+    QCOMPARE(label("Label52")->text(), QStringLiteral("你已使用：杀红波->"));
+
+    QTest::mouseClick(m_window->findChild<QCheckBox *>(QStringLiteral("Check1")), Qt::LeftButton);
+    action("erere")->trigger();
+    QCOMPARE(label("Label52")->text(), QStringLiteral("你已使用：杀红波->还原合数1->"));
+    QCOMPARE(label("Label1")->text(), QStringLiteral("01"));
+    QCOMPARE(label("Label2")->text(), QStringLiteral("×"));
+}
+
+void TstMainWindow::resetAsksFirst_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("no keeps the board") << false;
+    QTest::newRow("yes restores it") << true;
+}
+
+void TstMainWindow::resetAsksFirst()
+{
+    QFETCH(bool, yes);
+    auto *undo = m_window->findChild<QCheckBox *>(QStringLiteral("Check1"));
+    QTest::mouseClick(undo, Qt::LeftButton);
+    undo->setChecked(false);
+    action("dian")->trigger();
+    undo->setChecked(true);
+    press("Label112");
+    m_dialogs.clear();
+
+    m_dialogs.answerQuestion(yes);
+    action("qbhy")->trigger();
+    QCOMPARE(m_dialogs.shown().size(), 1);
+    QCOMPARE(m_dialogs.shown()[0].kind, ScriptedDialogs::Kind::Question);
+    QCOMPARE(m_dialogs.shown()[0].title, QStringLiteral("确定"));
+    QCOMPARE(m_dialogs.shown()[0].text, QStringLiteral("你真的确定清零吗，这样会丢失数据！！"));
+    QCOMPARE(label("Label1")->text(), yes ? QStringLiteral("01") : QStringLiteral("×"));
+    QCOMPARE(label("Label52")->text(),
+             yes ? QStringLiteral("你已使用：") : QStringLiteral("你已使用：杀单->"));
+    QVERIFY(undo->isChecked());
+}
+
+void TstMainWindow::undoBoxInformsOnTickOnly()
+{
+    auto *undo = m_window->findChild<QCheckBox *>(QStringLiteral("Check1"));
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QVERIFY(undo->isChecked());
+    QCOMPARE(m_dialogs.shown().size(), 1);
+    QCOMPARE(m_dialogs.shown()[0].kind, ScriptedDialogs::Kind::Information);
+    QCOMPARE(m_dialogs.shown()[0].title, QStringLiteral("提示"));
+    QCOMPARE(m_dialogs.shown()[0].text, QStringLiteral("您真的想使用撤消功能吗？^_^"));
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QVERIFY(!undo->isChecked());
+    QCOMPARE(m_dialogs.shown().size(), 1);
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QCOMPARE(m_dialogs.shown().size(), 2);
+}
+
+void TstMainWindow::exportButtonColours()
+{
+    QLabel *button = label("Label54");
+    const auto colour = [button] { return button->palette().color(QPalette::Window); };
+    QCOMPARE(colour(), QColor(192, 192, 255));
+    const auto moveOver = [](QWidget *widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    };
+    moveOver(button);
+    QCOMPARE(colour(), QColor(192, 192, 0));
+    moveOver(label("Label1")); // a cell is not the free area
+    QCOMPARE(colour(), QColor(192, 192, 0));
+    moveOver(m_window->centralWidget());
+    QCOMPARE(colour(), QColor(192, 192, 255));
+
+    // A failing export leaves the window up, so the pressed colour can be seen.
+    QFile::remove(m_dir->path());
+    m_dir->remove();
+    QFile blocker(m_dir->path());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    press("Label54");
+    QCOMPARE(colour(), QColor(0, 255, 255));
+    QFile::remove(m_dir->path());
+}
+
+void TstMainWindow::exportOpensViewerAndClosingBringsBoardBack()
+{
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    for (int n = 1; n <= 49; ++n) {
+        if (n != 1 && n != 13)
+            press(qPrintable(QStringLiteral("Label%1").arg(n)));
+    }
+    press("Label54");
+    QWidget *viewer = topLevel("txt");
+    QVERIFY(viewer);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("导出特码结果"));
+    QCOMPARE(viewer->findChild<QPlainTextEdit *>(QStringLiteral("txtout"))->toPlainText(),
+             QStringLiteral("本期特码预测范围共有2个：01,13,"));
+    QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("killxiao"))));
+
+    viewer->close();
+    QVERIFY(m_window->isVisible());
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("killxiao"))));
+    QCOMPARE(label("Label13")->text(), QStringLiteral("13"));
+    QCOMPARE(label("Label2")->text(), QStringLiteral("×"));
+    QCOMPARE(lastClosed.count(), 0);
+    QVERIFY(m_dialogs.shown().isEmpty());
+}
+
+void TstMainWindow::signExportCaption()
+{
+    QTest::mouseClick(m_window->findChild<QCheckBox *>(QStringLiteral("Check")), Qt::LeftButton);
+    press("Label101");
+    action("tmsc")->trigger(); // the hidden menu's item exports the same way
+    QWidget *viewer = topLevel("txt");
+    QVERIFY(viewer);
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("导 出 生 肖 结 果"));
+    QCOMPARE(viewer->findChild<QPlainTextEdit *>(QStringLiteral("txtout"))->toPlainText(),
+             QStringLiteral("本期生肖范围：虎,兔,龙,蛇,马,羊,猴,鸡,狗,猪,鼠"));
+    QCOMPARE(label("Label54")->palette().color(QPalette::Window), QColor(192, 192, 255));
+    viewer->close();
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("killtm"))));
+    QVERIFY(m_window->isVisible());
+}
+
+void TstMainWindow::exportFailureIsReportedByTheButtonOnly()
+{
+    const QString root = m_dir->path();
+    m_dir->remove();
+    QFile blocker(root);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    action("tmsc")->trigger();
+    QVERIFY(m_dialogs.shown().isEmpty());
+    press("Label54");
+    QCOMPARE(m_dialogs.shown().size(), 1);
+    QCOMPARE(m_dialogs.shown()[0].title, QStringLiteral("出错提示"));
+    QCOMPARE(m_dialogs.shown()[0].text, QStringLiteral("对不起，输出有错"));
+    QVERIFY(m_window->isVisible());
+    QVERIFY(!topLevel("txt"));
+    QFile::remove(root);
+}
+
+void TstMainWindow::viewerWithoutFileSaysSo()
+{
+    // Neither export file is there (deleted behind the program's back).
+    auto *viewer = new ViewerWindow(m_dialogs, DataFolder(m_dir->path()));
+    m_window->showChild(viewer, true);
+    QCOMPARE(m_dialogs.shown().size(), 1);
+    QCOMPARE(m_dialogs.shown()[0].kind, ScriptedDialogs::Kind::Information);
+    QCOMPARE(m_dialogs.shown()[0].title, QStringLiteral("Orin"));
+    QVERIFY(m_dialogs.shown()[0].text.startsWith(QStringLiteral("剩余号码输出失败,请重试")));
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("导出特码结果"));
+    QVERIFY(viewer->findChild<QPlainTextEdit *>(QStringLiteral("txtout"))->toPlainText().isEmpty());
+    QVERIFY(viewer->isVisible());
+    viewer->close();
+    QVERIFY(m_window->isVisible());
+}
+
+void TstMainWindow::stayOnTopToggles()
+{
+    const QRect before = m_window->geometry();
+    QAction *stay = action("mnustayontop");
+    QVERIFY(!stay->isChecked());
+    stay->trigger();
+    QVERIFY(stay->isChecked());
+    QVERIFY(m_window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_window->geometry(), before);
+    stay->trigger();
+    QVERIFY(!stay->isChecked());
+    QVERIFY(!(m_window->windowHandle()->flags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_window->geometry(), before);
+}
+
+void TstMainWindow::networkEntry_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("promptTitle");
+    QTest::addColumn<bool>("yes");
+
+    QTest::newRow("03 answered no") << "updata"
+                                    << "Velaro" << false;
+    QTest::newRow("03 answered yes") << "updata"
+                                     << "Velaro" << true;
+    QTest::newRow("10 answered yes") << "kjjl"
+                                     << "Lumora" << true;
+    QTest::newRow("11 answered no") << "wyly"
+                                    << "Velaro" << false;
+    QTest::newRow("12 answered yes") << "qewe"
+                                     << "Lumora" << true;
+}
+
+void TstMainWindow::networkEntry()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, promptTitle);
+    QFETCH(bool, yes);
+
+    int opened = 0;
+    m_window->setOpener(entry, [&opened] {
+        ++opened;
+        auto *w = new QWidget;
+        w->setObjectName(QStringLiteral("child"));
+        return w;
+    });
+    m_dialogs.answerQuestion(yes);
+    m_window->findChild<QAction *>(entry)->trigger();
+    QCOMPARE(m_dialogs.shown().size(), 1);
+    QCOMPARE(m_dialogs.shown()[0].title, promptTitle);
+    QCOMPARE(m_dialogs.shown()[0].text,
+             QStringLiteral("本功能需要网络支持，请确定您已连上网络！！"));
+    QCOMPARE(opened, yes ? 1 : 0);
+    QCOMPARE(m_window->isVisible(), !yes);
+    if (yes) {
+        topLevel("child")->close();
+        QVERIFY(m_window->isVisible());
+    }
+}
+
+void TstMainWindow::entryFailure_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("03") << "updata"
+                        << "出错提示"
+                        << "对不起，你的电脑不支持此功能";
+    QTest::newRow("04") << "xmcs"
+                        << "出错提示"
+                        << "对不起,你的电脑不支持此功能";
+    QTest::newRow("07 says nothing") << "mmzs" << QString() << QString();
+    QTest::newRow("10") << "kjjl"
+                        << "Orin"
+                        << "对不起,你的电脑不支持此功能";
+    QTest::newRow("12") << "qewe"
+                        << "Orin"
+                        << "对不起,你的电脑不支持此功能";
+}
+
+void TstMainWindow::entryFailure()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    m_window->setOpener(entry, [] { return nullptr; });
+    m_dialogs.answerQuestion(true);
+    m_window->findChild<QAction *>(entry)->trigger();
+    const auto shown = m_dialogs.shown();
+    if (text.isEmpty()) {
+        QVERIFY(shown.isEmpty());
+    } else {
+        QVERIFY(!shown.isEmpty());
+        const auto &last = shown.last();
+        QCOMPARE(last.kind, ScriptedDialogs::Kind::Information);
+        QCOMPARE(last.title, title);
+        QCOMPARE(last.text, text);
+    }
+    QVERIFY(m_window->isVisible());
+}
+
+void TstMainWindow::predictorEntryLeavesBoardVisible()
+{
+    m_window->setOpener(u"kjrq", [] {
+        auto *w = new QWidget;
+        w->setObjectName(QStringLiteral("Form7"));
+        return w;
+    });
+    action("kjrq")->trigger();
+    QWidget *predictor = topLevel("Form7");
+    QVERIFY(predictor);
+    QVERIFY(m_window->isVisible());
+    predictor->close();
+    QVERIFY(m_window->isVisible());
+}
+
+QTEST_MAIN(TstMainWindow)
+#include "tst_mainwindow.moc"
