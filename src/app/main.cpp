@@ -1,15 +1,19 @@
 #include "board/mainwindow.h"
 #include "model/datafolder.h"
 #include "ui/dialogs.h"
+#include "ui/websupport.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // The browser plugin arrives after the application object exists; it can
+    // only share the GPU context if asked for before.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orin"));
     MessageBoxDialogs dialogs;
-    MainWindow window(dialogs, DataFolder::standard());
+    MainWindow window(dialogs, DataFolder::standard(), loadWebSupport);
     window.show();
     return app.exec();
 }

@@ -7,6 +7,7 @@
 #include "board/viewerwindow.h"
 #include "ui/clickablecell.h"
 #include "ui/dialogs.h"
+#include "ui/websupport.h"
 #include "ui/windowstacking.h"
 
 #include <QCheckBox>
@@ -16,9 +17,11 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -81,8 +84,10 @@ ClickableCell *makeCell(const QString &name, const QString &text, const QColor &
 
 } // namespace
 
-MainWindow::MainWindow(Dialogs &dialogs, DataFolder folder, QWidget *parent)
-    : QMainWindow(parent), m_dialogs(dialogs), m_folder(std::move(folder))
+MainWindow::MainWindow(Dialogs &dialogs, DataFolder folder, WebSupportSource webSupport,
+                       QWidget *parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_folder(std::move(folder)),
+      m_webSupport(std::move(webSupport))
 {
     setObjectName(QStringLiteral("xm"));
     setWindowTitle(title());
@@ -92,6 +97,7 @@ MainWindow::MainWindow(Dialogs &dialogs, DataFolder folder, QWidget *parent)
     createCategoryMenus();
     createExportMenu();
     createMoreMenu();
+    createWebEntries();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     centreOnScreen();
 }
@@ -199,11 +205,24 @@ void MainWindow::createBoard()
     m_history->setFixedHeight(m_history->fontMetrics().lineSpacing() * 2 + 2);
     m_history->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
+    // The banner's place is kept from the start, so that the window keeps
+    // its size and place when the browser arrives after the first frame.
+    m_bannerStrip = new QWidget(central);
+    m_bannerStrip->setObjectName(QStringLiteral("bannerStrip"));
+    m_bannerStrip->setFixedHeight(60);
+    auto *strip = new QVBoxLayout(m_bannerStrip);
+    strip->setContentsMargins(0, 0, 0, 0);
+    m_bannerAddress = new QLineEdit(central);
+    m_bannerAddress->setObjectName(QStringLiteral("Text1"));
+    m_bannerAddress->hide();
+
     auto *column = new QVBoxLayout(central);
-    column->setContentsMargins(8, 6, 8, 4);
+    column->setContentsMargins(8, 6, 8, 0);
     column->addLayout(grid);
     column->addWidget(rule);
     column->addWidget(m_history);
+    column->addSpacing(4);
+    column->addWidget(m_bannerStrip);
 }
 
 void MainWindow::createCategoryMenus()
@@ -268,6 +287,32 @@ void MainWindow::createMoreMenu()
     }
 }
 
+void MainWindow::createWebEntries()
+{
+    for (QStringView entry : {u"updata", u"kjjl", u"wyly", u"qewe"}) {
+        setOpener(entry, [this, entry]() -> QWidget * {
+            WebSupport *web = m_webSupport ? m_webSupport() : nullptr;
+            return web ? web->createWebWindow(entry) : nullptr;
+        });
+    }
+}
+
+void MainWindow::startBanner()
+{
+    WebSupport *web = m_webSupport ? m_webSupport() : nullptr;
+    QWidget *view = nullptr;
+    if (web) {
+        m_bannerAddress->setText(web->bannerAddress());
+        view = web->createBanner(m_bannerAddress->text(), m_bannerStrip);
+    }
+    if (!view) {
+        m_dialogs.information(this, ShellText::startFailedTitle.toString(),
+                              ShellText::startFailed.toString());
+        return;
+    }
+    m_bannerStrip->layout()->addWidget(view);
+}
+
 void MainWindow::centreOnScreen()
 {
     adjustSize();
@@ -301,7 +346,12 @@ void MainWindow::showChild(QWidget *child, bool hideMain)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == centralWidget() && event->type() == QEvent::MouseMove) {
+    if (watched == centralWidget() && event->type() == QEvent::Paint && !m_bannerStarted) {
+        // The browser costs more to start than the whole board: it comes only
+        // once the board is on screen.
+        m_bannerStarted = true;
+        QTimer::singleShot(0, this, &MainWindow::startBanner);
+    } else if (watched == centralWidget() && event->type() == QEvent::MouseMove) {
         setExportButtonColour(kBackground);
     } else if (watched != centralWidget() && event->type() == QEvent::Close) {
         // Shown again before the child finishes closing, so there is always a

@@ -16,6 +16,8 @@
 
 class ClickableCell;
 class Dialogs;
+class QLineEdit;
+class WebSupport;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -29,8 +31,12 @@ public:
     // Creates the window that an entry of "更多功能" opens; nullptr when it
     // cannot be opened.
     using Opener = std::function<QWidget *()>;
+    // Gives the browser support, loading it on first use; nullptr when there
+    // is none.
+    using WebSupportSource = std::function<WebSupport *()>;
 
-    MainWindow(Dialogs &dialogs, DataFolder folder, QWidget *parent = nullptr);
+    MainWindow(Dialogs &dialogs, DataFolder folder, WebSupportSource webSupport,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     const BoardState &board() const { return m_board; }
@@ -52,7 +58,9 @@ private:
     void createCategoryMenus();
     void createExportMenu();
     void createMoreMenu();
+    void createWebEntries();
     void centreOnScreen();
+    void startBanner();
 
     void refresh();
     void confirmReset();
@@ -64,11 +72,15 @@ private:
 
     Dialogs &m_dialogs;
     DataFolder m_folder;
+    WebSupportSource m_webSupport;
     BoardState m_board;
 
     std::array<ClickableCell *, kNumberCount> m_numberCells{};
     std::array<ClickableCell *, kSignCount> m_signCells{};
     QLabel *m_history = nullptr;
+    QWidget *m_bannerStrip = nullptr;
+    QLineEdit *m_bannerAddress = nullptr;
+    bool m_bannerStarted = false;
     ClickableCell *m_exportButton = nullptr;
     QCheckBox *m_undoBox = nullptr;
     QCheckBox *m_signOnlyBox = nullptr;

@@ -1,5 +1,6 @@
 #include "board/mainwindow.h"
 #include "board/viewerwindow.h"
+#include "support/fakewebsupport.h"
 #include "support/scripteddialogs.h"
 
 #include <QAction>
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -50,6 +52,8 @@ private Q_SLOTS:
     void exportFailureIsReportedByTheButtonOnly();
     void viewerWithoutFileSaysSo();
     void stayOnTopToggles();
+    void bannerLoadsAfterTheFirstFrame();
+    void bannerFailureIsReportedAndTheBoardWorks();
     void networkEntry_data();
     void networkEntry();
     void entryFailure_data();
@@ -75,6 +79,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     ScriptedDialogs m_dialogs;
+    FakeWebSupport m_web;
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -91,9 +96,13 @@ void TstMainWindow::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_dialogs.clear();
-    m_window = std::make_unique<MainWindow>(m_dialogs, DataFolder(m_dir->path()));
+    m_web = FakeWebSupport();
+    m_window = std::make_unique<MainWindow>(m_dialogs, DataFolder(m_dir->path()),
+                                            [this] { return &m_web; });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // The banner comes after the first frame; let it arrive before each test.
+    QTRY_VERIFY(m_window->findChild<QWidget *>(QStringLiteral("WebBrowser1")));
 }
 
 void TstMainWindow::cleanup()
@@ -352,6 +361,43 @@ void TstMainWindow::viewerWithoutFileSaysSo()
     QVERIFY(m_window->isVisible());
 }
 
+void TstMainWindow::bannerLoadsAfterTheFirstFrame()
+{
+    QWidget *banner = m_window->findChild<QWidget *>(QStringLiteral("WebBrowser1"));
+    QCOMPARE(banner->parentWidget()->objectName(), QStringLiteral("bannerStrip"));
+    QCOMPARE(banner->property("address").toString(), m_web.bannerAddress());
+    QCOMPARE(m_window->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(),
+             m_web.bannerAddress());
+    QVERIFY(m_dialogs.shown().isEmpty());
+}
+
+void TstMainWindow::bannerFailureIsReportedAndTheBoardWorks()
+{
+    m_window.reset();
+    m_web.available = false;
+    m_window = std::make_unique<MainWindow>(m_dialogs, DataFolder(m_dir->path()),
+                                            [this] { return &m_web; });
+    const QSize before = m_window->size();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_COMPARE(m_dialogs.shown().size(), 1);
+    QCOMPARE(m_dialogs.shown()[0].title, QStringLiteral("启动错误"));
+    QVERIFY(m_dialogs.shown()[0].text.startsWith(QStringLiteral("程序启动错误,")));
+    QVERIFY(!m_window->findChild<QWidget *>(QStringLiteral("WebBrowser1")));
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_window->size(), before);
+    press("Label7");
+    QCOMPARE(label("Label7")->text(), QStringLiteral("×"));
+
+    // Without a browser the program also runs with no support at all.
+    m_window.reset();
+    m_dialogs.clear();
+    m_window = std::make_unique<MainWindow>(m_dialogs, DataFolder(m_dir->path()), nullptr);
+    m_window->show();
+    QTRY_COMPARE(m_dialogs.shown().size(), 1);
+    QCOMPARE(m_dialogs.shown()[0].title, QStringLiteral("启动错误"));
+}
+
 void TstMainWindow::stayOnTopToggles()
 {
     const QRect before = m_window->geometry();
@@ -393,23 +439,19 @@ void TstMainWindow::networkEntry()
     QFETCH(QString, promptTitle);
     QFETCH(bool, yes);
 
-    int opened = 0;
-    m_window->setOpener(entry, [&opened] {
-        ++opened;
-        auto *w = new QWidget;
-        w->setObjectName(QStringLiteral("child"));
-        return w;
-    });
     m_dialogs.answerQuestion(yes);
     m_window->findChild<QAction *>(entry)->trigger();
     QCOMPARE(m_dialogs.shown().size(), 1);
+    QCOMPARE(m_dialogs.shown()[0].kind, ScriptedDialogs::Kind::Question);
     QCOMPARE(m_dialogs.shown()[0].title, promptTitle);
     QCOMPARE(m_dialogs.shown()[0].text,
              QStringLiteral("本功能需要网络支持，请确定您已连上网络！！"));
-    QCOMPARE(opened, yes ? 1 : 0);
+    QCOMPARE(m_web.windowsAsked, yes ? QStringList{entry} : QStringList{});
     QCOMPARE(m_window->isVisible(), !yes);
     if (yes) {
-        topLevel("child")->close();
+        QWidget *web = topLevel(qPrintable(QStringLiteral("web-") + entry));
+        QVERIFY(web);
+        web->close();
         QVERIFY(m_window->isVisible());
     }
 }
@@ -441,7 +483,12 @@ void TstMainWindow::entryFailure()
     QFETCH(QString, title);
     QFETCH(QString, text);
 
-    m_window->setOpener(entry, [] { return nullptr; });
+    // The web entries fail through the browser support, the others through
+    // their opener.
+    m_web.available = false;
+    if (!QStringList{QStringLiteral("updata"), QStringLiteral("kjjl"), QStringLiteral("qewe")}
+             .contains(entry))
+        m_window->setOpener(entry, [] { return nullptr; });
     m_dialogs.answerQuestion(true);
     m_window->findChild<QAction *>(entry)->trigger();
     const auto shown = m_dialogs.shown();
