@@ -20,7 +20,8 @@ public:
 
     const QString &root() const { return m_root; }
 
-    // The full path of a program file name, creating the folder on first use.
+    // The full path of a program file name, creating the folder on first use
+    // (when it cannot be created the path is still given, and opening fails).
     // Nothing for a name that is not a plain file name (a separator, "..",
     // a drive other than C, an empty name), so no typed text can point
     // outside the folder.

@@ -51,9 +51,14 @@ public:
 
 private:
     void skipSpaces();
+    qsizetype nextSeparator() const;
+    void skipSeparator();
 
     QString m_content;
     qsizetype m_pos = 0;
+    // A comma always has a field after it, even at the very end; a line end
+    // at the very end has none.
+    bool m_fieldAfterComma = false;
 };
 
 class RecordFile
@@ -89,5 +94,6 @@ private:
     QString m_path;
     std::unique_ptr<QSaveFile> m_writer;
     bool m_writeFailed = false;
+    qint64 m_bytesWritten = 0;
     std::optional<RecordParser> m_reader;
 };
