@@ -7,9 +7,6 @@
 
 int main(int argc, char *argv[])
 {
-    // The browser plugin arrives after the application object exists; it can
-    // only share the GPU context if asked for before.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orin"));
     MessageBoxDialogs dialogs;

@@ -21,7 +21,7 @@ public:
     virtual QWidget *createBanner(const QString &address, QWidget *parent) = 0;
 
     // The window that an entry of "更多功能" ("updata", "kjjl", "wyly",
-    // "qewe") opens, already navigating to its page; nullptr when no browser
+    // "qewe") opens; it loads its page when shown. nullptr when no browser
     // can be made here or the entry opens no web window.
     virtual QWidget *createWebWindow(QStringView entry) = 0;
 
@@ -32,6 +32,11 @@ public:
 #define OrinWebSupport_iid "org.orin.WebSupport/1"
 Q_DECLARE_INTERFACE(WebSupport, OrinWebSupport_iid)
 
-// Loads the plugin that lies beside the executable, once; nullptr when it is
-// missing or cannot be loaded.
+// Loads the plugin that lies beside the executable, once, with the shared
+// OpenGL context the engine needs; nullptr when it is missing or cannot be
+// loaded.
 WebSupport *loadWebSupport();
+
+// Loads the plugin from a given file, without keeping it; for the program's
+// own start and for tests that load the built plugin.
+WebSupport *loadWebSupportFrom(const QString &pluginFile);

@@ -1,0 +1,175 @@
+// Latency of the board's actions: the logic alone, and a press on the real
+// window (offscreen) including the repaint it causes. Each measured block
+// leaves the board as it found it, so every iteration does the same work: a
+// press is a kill and a restore. Row names stay ASCII because benchmark
+// results print them as Latin-1.
+
+#include "board/boardexport.h"
+#include "board/boardstate.h"
+#include "board/categoryitems.h"
+#include "board/mainwindow.h"
+#include "model/datafolder.h"
+#include "ui/dialogs.h"
+#include "ui/websupport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class SilentDialogs : public Dialogs
+{
+public:
+    void information(QWidget *, const QString &, const QString &) override {}
+    bool question(QWidget *, const QString &, const QString &) override { return false; }
+    std::optional<QString> textInput(QWidget *, const QString &, const QString &,
+                                     const QString &) override
+    {
+        return std::nullopt;
+    }
+};
+
+// The banner is a plain widget: no browser is started.
+class NoBrowser : public WebSupport
+{
+public:
+    QWidget *createBanner(const QString &, QWidget *parent) override { return new QWidget(parent); }
+    QWidget *createWebWindow(QStringView) override { return nullptr; }
+    QString bannerAddress() const override { return {}; }
+};
+
+const CategoryItem *itemNamed(QStringView objectName)
+{
+    for (const CategoryItem &item : categoryItems()) {
+        if (item.objectName == objectName)
+            return &item;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class BenchActions : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cellPress_data();
+    void cellPress();
+    void categoryAction_data();
+    void categoryAction();
+    void exportRoundTrip_data();
+    void exportRoundTrip();
+    void windowCellPress();
+};
+
+void BenchActions::cellPress_data()
+{
+    QTest::addColumn<bool>("sign");
+    QTest::addColumn<bool>("signOnly");
+    QTest::newRow("number 07") << false << false;
+    QTest::newRow("sign Monkey, with its numbers") << true << false;
+    QTest::newRow("sign Monkey, sign-only mode") << true << true;
+}
+
+void BenchActions::cellPress()
+{
+    QFETCH(bool, sign);
+    QFETCH(bool, signOnly);
+    BoardState board;
+    board.setSignOnlyMode(signOnly);
+    QBENCHMARK
+    {
+        if (sign) {
+            board.pressSign(ZodiacSign::Monkey, CellButton::Left);
+            board.pressSign(ZodiacSign::Monkey, CellButton::Right);
+        } else {
+            board.pressNumber(7, CellButton::Left);
+            board.pressNumber(7, CellButton::Right);
+        }
+    }
+    QVERIFY(board.isRemaining(7));
+}
+
+void BenchActions::categoryAction_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("dian: odd, 25 numbers") << QStringLiteral("dian");
+    QTest::newRow("oputjgft: digit sum 13, 1 number") << QStringLiteral("oputjgft");
+    QTest::newRow("as: head 0, 9 numbers") << QStringLiteral("as");
+}
+
+// Kill, restore in undo mode, then reset, so the history line does not grow
+// from one iteration to the next.
+void BenchActions::categoryAction()
+{
+    QFETCH(QString, item);
+    const CategoryItem *found = itemNamed(item);
+    QVERIFY(found);
+    BoardState board;
+    QBENCHMARK
+    {
+        board.setUndoMode(false);
+        board.applyCategory(*found);
+        board.setUndoMode(true);
+        board.applyCategory(*found);
+        board.resetAll();
+    }
+    QVERIFY(board.isRemaining(1));
+}
+
+void BenchActions::exportRoundTrip_data()
+{
+    QTest::addColumn<bool>("signOnly");
+    QTest::newRow("numbers, killxiao") << false;
+    QTest::newRow("signs, killtm") << true;
+}
+
+void BenchActions::exportRoundTrip()
+{
+    QFETCH(bool, signOnly);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const DataFolder folder(dir.path());
+    BoardState board;
+    board.setSignOnlyMode(signOnly);
+    board.pressNumber(7, CellButton::Left);
+    board.pressSign(ZodiacSign::Rat, CellButton::Left);
+    bool ok = true;
+    QBENCHMARK
+    {
+        ok = BoardExport::write(board, folder) && ok;
+        ok = BoardExport::read(folder).text.has_value() && ok;
+        BoardExport::removeFiles(folder);
+    }
+    QVERIFY(ok);
+}
+
+void BenchActions::windowCellPress()
+{
+    QTemporaryDir dir;
+    SilentDialogs dialogs;
+    NoBrowser noBrowser;
+    MainWindow window(dialogs, DataFolder(dir.path()),
+                      [&noBrowser]() -> WebSupport * { return &noBrowser; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QLabel *cell = window.findChild<QLabel *>(QStringLiteral("Label7"));
+    QVERIFY(cell);
+    // Press, repaint, restore, repaint: what the player sees for two clicks.
+    QBENCHMARK
+    {
+        QTest::mousePress(cell, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QTest::mousePress(cell, Qt::RightButton);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(window.board().isRemaining(7));
+}
+
+QTEST_MAIN(BenchActions)
+#include "bench_actions.moc"
