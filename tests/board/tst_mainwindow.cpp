@@ -49,6 +49,7 @@ private Q_SLOTS:
     void exportButtonColours();
     void exportOpensViewerAndClosingBringsBoardBack();
     void signExportCaption();
+    void f12ExportsWhileTheMenuIsHidden();
     void exportFailureIsReportedByTheButtonOnly();
     void viewerWithoutFileSaysSo();
     void stayOnTopToggles();
@@ -323,6 +324,18 @@ void TstMainWindow::signExportCaption()
     QCOMPARE(label("Label54")->palette().color(QPalette::Window), QColor(192, 192, 255));
     viewer->close();
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("killtm"))));
+    QVERIFY(m_window->isVisible());
+}
+
+void TstMainWindow::f12ExportsWhileTheMenuIsHidden()
+{
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_F12);
+    QWidget *viewer = topLevel("txt");
+    QVERIFY(viewer);
+    QVERIFY(!m_window->isVisible());
+    viewer->close();
     QVERIFY(m_window->isVisible());
 }
 
