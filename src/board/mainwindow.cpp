@@ -106,7 +106,7 @@ MainWindow::~MainWindow() = default;
 
 QString MainWindow::title()
 {
-    return QStringLiteral("Velaro（2004免费版） 问题与建议请到项目主页反馈");
+    return ShellText::windowTitle.toString();
 }
 
 void MainWindow::createBoard()
@@ -335,8 +335,9 @@ void MainWindow::setOpener(QStringView entry, Opener opener)
 void MainWindow::showChild(QWidget *child, bool hideMain)
 {
     child->setAttribute(Qt::WA_DeleteOnClose);
-    // Only closing the main window ends the program.
-    child->setAttribute(Qt::WA_QuitOnClose, false);
+    // A window that hides the board never ends the program; one that stands
+    // beside it keeps the program alive until it too is closed.
+    child->setAttribute(Qt::WA_QuitOnClose, !hideMain);
     if (hideMain)
         child->installEventFilter(this);
     child->show();

@@ -22,6 +22,7 @@ struct ShellEntry
 std::span<const ShellEntry> shellEntries();
 
 namespace ShellText {
+inline constexpr QStringView windowTitle = u"Velaro（2004免费版） 问题与建议请到项目主页反馈";
 inline constexpr QStringView moreMenuName = u"help";
 inline constexpr QStringView moreMenuCaption = u"更多功能";
 inline constexpr QStringView resetEntry = u"qbhy";

@@ -15,11 +15,26 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 
 namespace {
+
+// Qt reports the last window closed only while the application's event loop
+// runs, so whether a close would end the program is checked inside one.
+int lastWindowClosedCount(const std::function<void()> &action)
+{
+    QSignalSpy spy(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, qApp, [&action] {
+        action();
+        QCoreApplication::exit(0);
+    });
+    QApplication::exec();
+    return int(spy.count());
+}
 
 QStringList actionNames(const QList<QAction *> &actions)
 {
@@ -288,7 +303,6 @@ void TstMainWindow::exportButtonColours()
 
 void TstMainWindow::exportOpensViewerAndClosingBringsBoardBack()
 {
-    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     for (int n = 1; n <= 49; ++n) {
         if (n != 1 && n != 13)
             press(qPrintable(QStringLiteral("Label%1").arg(n)));
@@ -302,12 +316,11 @@ void TstMainWindow::exportOpensViewerAndClosingBringsBoardBack()
              QStringLiteral("本期特码预测范围共有2个：01,13,"));
     QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("killxiao"))));
 
-    viewer->close();
+    QCOMPARE(lastWindowClosedCount([viewer] { viewer->close(); }), 0);
     QVERIFY(m_window->isVisible());
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("killxiao"))));
     QCOMPARE(label("Label13")->text(), QStringLiteral("13"));
     QCOMPARE(label("Label2")->text(), QStringLiteral("×"));
-    QCOMPARE(lastClosed.count(), 0);
     QVERIFY(m_dialogs.shown().isEmpty());
 }
 
@@ -528,8 +541,11 @@ void TstMainWindow::predictorEntryLeavesBoardVisible()
     QWidget *predictor = topLevel("Form7");
     QVERIFY(predictor);
     QVERIFY(m_window->isVisible());
-    predictor->close();
-    QVERIFY(m_window->isVisible());
+
+    // Closing the board leaves the predictor open, and the program ends with it.
+    QCOMPARE(lastWindowClosedCount([this] { m_window->close(); }), 0);
+    QVERIFY(predictor->isVisible());
+    QCOMPARE(lastWindowClosedCount([predictor] { predictor->close(); }), 1);
 }
 
 QTEST_MAIN(TstMainWindow)
