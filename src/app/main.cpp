@@ -1,4 +1,5 @@
 #include "board/mainwindow.h"
+#include "model/applicationtitle.h"
 #include "model/datafolder.h"
 #include "ui/dialogs.h"
 #include "ui/websupport.h"
@@ -8,7 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orin"));
+    QApplication::setApplicationName(kApplicationTitle.toString());
     MessageBoxDialogs dialogs;
     MainWindow window(dialogs, DataFolder::standard(), loadWebSupport);
     window.show();

@@ -1,12 +1,14 @@
 #include "ui/dialogs.h"
 
+#include "model/applicationtitle.h"
+
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 
 QString Dialogs::applicationTitle()
 {
-    return QStringLiteral("Orin");
+    return kApplicationTitle.toString();
 }
 
 void MessageBoxDialogs::information(QWidget *parent, const QString &title, const QString &text)
