@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project needs, and nothing when they are
-# all there already. Run as root (or through sudo).
+# all there already. Run it as yourself: it asks sudo for the install only.
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config git
-    qt6-base-dev qt6-webengine-dev qt6-charts-dev
-    xvfb xauth fonts-wqy-microhei libgl1-mesa-dri
+    build-essential cmake git
+    qt6-base-dev qt6-declarative-dev qt6-webengine-dev qt6-translations-l10n
+    xvfb xauth fonts-wqy-microhei
     clang-14 libclang-rt-14-dev clang-format
     iproute2 util-linux
 )
@@ -22,6 +22,8 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
-# Without --no-install-recommends a fallback font arrives by accident and hides
-# a missing CJK font.
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# sudo resets the environment, so the variable goes through env. Without
+# --no-install-recommends a fallback font arrives by accident and hides a
+# missing CJK font.
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"

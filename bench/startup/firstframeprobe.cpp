@@ -9,8 +9,11 @@
 
 #include <cstdio>
 #include <ctime>
+#include <unordered_set>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +56,72 @@ qint64 childrenRssKb(const QString &pid)
     return sum;
 }
 
+void collectTree(const QString &pid, QStringList &pids)
+{
+    pids.append(pid);
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(tasks.filePath(tid + QStringLiteral("/children")));
+        if (!children.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &child : children.readAll().split(' ')) {
+            if (!child.trimmed().isEmpty())
+                collectTree(QString::fromLatin1(child.trimmed()), pids);
+        }
+    }
+}
+
+// The physical pages resident in any of the processes, each counted once,
+// however many of them map it (a shared library, the browser's shared
+// memory). Reading page frame numbers needs root; 0 otherwise.
+qint64 uniqueResidentKb(const QStringList &pids)
+{
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    std::unordered_set<quint64> frames;
+    for (const QString &pid : pids) {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+        const int pagemap =
+            ::open(qPrintable(QStringLiteral("/proc/%1/pagemap").arg(pid)), O_RDONLY);
+        if (pagemap < 0 || !maps.open(QIODevice::ReadOnly)) {
+            if (pagemap >= 0)
+                ::close(pagemap);
+            continue;
+        }
+        for (const QByteArray &line : maps.readAll().split('\n')) {
+            const QList<QByteArray> range = line.split(' ').value(0).split('-');
+            if (range.size() != 2)
+                continue;
+            const quint64 start = range[0].toULongLong(nullptr, 16) / pageSize;
+            const quint64 end = range[1].toULongLong(nullptr, 16) / pageSize;
+            std::vector<quint64> entries(end - start);
+            const ssize_t got = ::pread(pagemap, entries.data(), entries.size() * 8, start * 8);
+            for (ssize_t i = 0; i < got / 8; ++i) {
+                const quint64 entry = entries[size_t(i)];
+                const quint64 frame = entry & ((quint64(1) << 55) - 1);
+                if ((entry >> 63) & 1 && frame != 0)
+                    frames.insert(frame);
+            }
+        }
+        ::close(pagemap);
+    }
+    return qint64(frames.size()) * pageSize / 1024;
+}
+
+qint64 pssKb(const QStringList &pids)
+{
+    qint64 sum = 0;
+    for (const QString &pid : pids) {
+        QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+        if (!rollup.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : rollup.readAll().split('\n')) {
+            if (line.startsWith("Pss:"))
+                sum += line.mid(4).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    return sum;
+}
+
 // User and system time of this process so far: unlike the wall clock, it
 // hardly changes when other work shares the machine.
 qint64 cpuUs()
@@ -65,8 +134,8 @@ qint64 cpuUs()
 
 } // namespace
 
-FirstFrameProbe::FirstFrameProbe(QWidget *window, std::function<bool()> laterReady)
-    : QObject(window), m_window(window), m_laterReady(std::move(laterReady))
+FirstFrameProbe::FirstFrameProbe(QWidget *window, std::function<bool()> laterReady, int settleMs)
+    : QObject(window), m_window(window), m_laterReady(std::move(laterReady)), m_settleMs(settleMs)
 {
     // Application-wide: a later frame may repaint only some child widget.
     QCoreApplication::instance()->installEventFilter(this);
@@ -103,7 +172,11 @@ void FirstFrameProbe::frameFlushed()
     } else {
         m_laterUs = wallClockUs();
     }
-    report();
+    QCoreApplication::instance()->removeEventFilter(this);
+    if (m_laterUs != 0 && m_settleMs > 0)
+        QTimer::singleShot(m_settleMs, this, &FirstFrameProbe::report);
+    else
+        report();
 }
 
 void FirstFrameProbe::report()
@@ -114,10 +187,16 @@ void FirstFrameProbe::report()
                 static_cast<long long>(m_frameCpuUs));
     if (m_laterUs != 0)
         std::printf(" later_us=%lld", static_cast<long long>(m_laterUs));
-    std::printf(" vmhwm_kb=%lld", static_cast<long long>(statusKb(self, "VmHWM:")));
+    std::printf(" vmhwm_kb=%lld vmrss_kb=%lld", static_cast<long long>(statusKb(self, "VmHWM:")),
+                static_cast<long long>(statusKb(self, "VmRSS:")));
     if (m_laterReady) {
         const QString pid = QString::number(QCoreApplication::applicationPid());
         std::printf(" children_rss_kb=%lld", static_cast<long long>(childrenRssKb(pid)));
+        QStringList tree;
+        collectTree(pid, tree);
+        std::printf(" tree_unique_kb=%lld tree_pss_kb=%lld",
+                    static_cast<long long>(uniqueResidentKb(tree)),
+                    static_cast<long long>(pssKb(tree)));
     }
     std::printf("\n");
     std::fflush(stdout);

@@ -4,7 +4,9 @@
 // prints one line a script can read:
 //   frame_us=<wall clock, µs> cpu_us=<CPU time at that frame, µs>
 //   [later_us=<wall clock, µs>] vmhwm_kb=<peak RSS>
-//   [children_rss_kb=<RSS of the child processes>]
+//   [children_rss_kb=<RSS of the child processes>
+//    tree_unique_kb=<resident memory of the process and its children, each
+//    physical page counted once> tree_pss_kb=<sum of their proportional sets>]
 // The wall clock is the one bash's $EPOCHREALTIME reads, so the script that
 // started the process subtracts its own start time.
 
@@ -20,7 +22,10 @@ class FirstFrameProbe : public QObject
 public:
     // With `laterReady`, the run goes on after the first frame until that
     // says true and `window` has painted once more (the banner case).
-    explicit FirstFrameProbe(QWidget *window, std::function<bool()> laterReady = {});
+    // `settleMs` waits that long after the later frame before measuring, so
+    // that a page has loaded and been drawn.
+    explicit FirstFrameProbe(QWidget *window, std::function<bool()> laterReady = {},
+                             int settleMs = 0);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -31,6 +36,7 @@ private:
 
     QWidget *m_window;
     std::function<bool()> m_laterReady;
+    int m_settleMs = 0;
     bool m_pending = false;
     qint64 m_frameUs = 0;
     qint64 m_frameCpuUs = 0;

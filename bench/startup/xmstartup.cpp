@@ -1,9 +1,12 @@
 // Start-up of the board window `xm`, built as the program builds it, ending
 // at its first painted frame. With --banner the run goes on until the banner
 // view exists and has been painted; that loads the browser plugin, so run
-// it only where no outside host can be reached.
+// it only where no outside host can be reached. --banner-address ADDRESS
+// shows another banner page (a data: page, say) and --settle-ms N waits N ms
+// more before the memory is read, so that the page has loaded and been drawn.
 
 #include "board/mainwindow.h"
+#include "model/applicationtitle.h"
 #include "model/datafolder.h"
 #include "startup/firstframeprobe.h"
 #include "ui/dialogs.h"
@@ -12,7 +15,9 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -37,6 +42,24 @@ public:
     }
 };
 
+// The program's browser support with another banner page: a local page, so
+// that what is measured is the same page every time.
+class OtherBanner : public WebSupport
+{
+public:
+    OtherBanner(WebSupport *real, QString address) : m_real(real), m_address(std::move(address)) {}
+    QWidget *createBanner(const QString &address, QWidget *parent) override
+    {
+        return m_real->createBanner(address, parent);
+    }
+    QWidget *createWebWindow(QStringView entry) override { return m_real->createWebWindow(entry); }
+    QString bannerAddress() const override { return m_address; }
+
+private:
+    WebSupport *m_real;
+    QString m_address;
+};
+
 bool hasOption(int argc, char *argv[], const char *option)
 {
     for (int i = 1; i < argc; ++i) {
@@ -44,6 +67,15 @@ bool hasOption(int argc, char *argv[], const char *option)
             return true;
     }
     return false;
+}
+
+const char *optionValue(int argc, char *argv[], const char *option)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0)
+            return argv[i + 1];
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -56,14 +88,29 @@ int main(int argc, char *argv[])
     // with the application object instead, to show what that would cost.
     if (hasOption(argc, argv, "--gl-share-at-start"))
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    else
+        prepareProcessForBrowser(argc, argv); // as the program does
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orin"));
+    QApplication::setApplicationName(kApplicationTitle.toString());
 
     NoBrowser noBrowser;
     FailingDialogs dialogs;
     MainWindow::WebSupportSource source = [&noBrowser]() -> WebSupport * { return &noBrowser; };
-    if (banner)
+    const char *bannerAddress = optionValue(argc, argv, "--banner-address");
+    std::unique_ptr<OtherBanner> otherBanner;
+    if (banner && bannerAddress) {
+        source = [&otherBanner, bannerAddress]() -> WebSupport * {
+            if (!otherBanner) {
+                WebSupport *real = loadWebSupport();
+                if (!real)
+                    return nullptr;
+                otherBanner = std::make_unique<OtherBanner>(real, QString::fromUtf8(bannerAddress));
+            }
+            return otherBanner.get();
+        };
+    } else if (banner) {
         source = loadWebSupport;
+    }
     MainWindow window(dialogs, DataFolder::standard(), source);
 
     std::function<bool()> bannerReady;
@@ -77,7 +124,8 @@ int main(int argc, char *argv[])
             return strip->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
         };
     }
-    new FirstFrameProbe(&window, bannerReady);
+    const char *settle = optionValue(argc, argv, "--settle-ms");
+    new FirstFrameProbe(&window, bannerReady, settle ? std::atoi(settle) : 0);
     window.show();
     return app.exec();
 }

@@ -11,9 +11,9 @@ namespace BoardExport {
 
 namespace {
 
-QString pathIn(const DataFolder &folder, const QString &name)
+QString pathIn(const DataFolder &folder, QStringView name)
 {
-    return folder.pathOf(name).value_or(QString());
+    return folder.pathOf(name.toString()).value_or(QString());
 }
 
 bool writeRecords(const QString &path, const QList<QList<RecordField>> &records)
@@ -76,7 +76,8 @@ std::optional<QString> readNumberText(const QString &path)
     if (!texts)
         return std::nullopt;
     const QString count = texts->takeLast();
-    return BoardText::numberRangeLead + count + BoardText::numberRangeCount + joinSlots(*texts);
+    return BoardText::numberRangeLead.toString() + count + BoardText::numberRangeCount.toString() +
+           joinSlots(*texts);
 }
 
 } // namespace
@@ -118,7 +119,7 @@ bool write(const BoardState &board, const DataFolder &folder)
         return false;
 
     if (board.signOnlyMode()) {
-        QList<RecordField> record{RecordField::text(BoardText::signRangeLead)};
+        QList<RecordField> record{RecordField::text(BoardText::signRangeLead.toString())};
         for (ZodiacSign sign : signOrder()) {
             const QString cell = board.signCellText(sign);
             record.append(RecordField::text(cell == BoardText::eliminated ? QString() : cell));
@@ -141,15 +142,15 @@ ViewerContent read(const DataFolder &folder)
 {
     const QString signsPath = pathIn(folder, BoardText::killSignsFile);
     if (!signsPath.isEmpty() && RecordFile::exists(signsPath))
-        return {BoardText::viewerCaptionSigns, readSignText(signsPath)};
+        return {BoardText::viewerCaptionSigns.toString(), readSignText(signsPath)};
     const QString numbersPath = pathIn(folder, BoardText::killNumbersFile);
-    return {BoardText::viewerCaptionNumbers,
+    return {BoardText::viewerCaptionNumbers.toString(),
             numbersPath.isEmpty() ? std::nullopt : readNumberText(numbersPath)};
 }
 
 void removeFiles(const DataFolder &folder)
 {
-    for (const QString &name : {BoardText::killSignsFile, BoardText::killNumbersFile}) {
+    for (QStringView name : {BoardText::killSignsFile, BoardText::killNumbersFile}) {
         const QString path = pathIn(folder, name);
         if (!path.isEmpty() && RecordFile::exists(path))
             RecordFile::remove(path);

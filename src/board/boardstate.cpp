@@ -3,7 +3,7 @@
 #include "board/boardtexts.h"
 #include "board/categoryitems.h"
 
-BoardState::BoardState() : m_history(BoardText::historyStart)
+BoardState::BoardState() : m_history(BoardText::historyStart.toString())
 {
     m_remaining.fill(true);
     m_signShown.fill(true);
@@ -43,7 +43,7 @@ void BoardState::resetAll()
 {
     m_remaining.fill(true);
     m_signShown.fill(true);
-    m_history = BoardText::historyStart;
+    m_history = BoardText::historyStart.toString();
 }
 
 void BoardState::applyCategory(const CategoryItem &item)
@@ -56,12 +56,12 @@ void BoardState::applyCategory(const CategoryItem &item)
 
 QString BoardState::numberCellText(LottoNumber n) const
 {
-    return m_remaining[n - 1] ? numberText(n) : BoardText::eliminated;
+    return m_remaining[n - 1] ? numberText(n) : BoardText::eliminated.toString();
 }
 
 QString BoardState::signCellText(ZodiacSign sign) const
 {
-    return m_signShown[int(sign)] ? signCharacter(sign) : BoardText::eliminated;
+    return m_signShown[int(sign)] ? signCharacter(sign) : BoardText::eliminated.toString();
 }
 
 bool BoardState::isRemaining(LottoNumber n) const

@@ -1,40 +1,52 @@
 #pragma once
 
-// Every text the elimination board, its menus and its viewer show, in one
-// place so they can be compared with what the player must see.
+// Every text the main window shows (the board, its menus, the shell's menu
+// "更多功能" and its boxes) and the export viewer's texts, in one place so
+// they can be compared with what the player must see.
 
-#include <QString>
+#include <QStringView>
 
 namespace BoardText {
 
-inline const QString eliminated = QStringLiteral("×");
-inline const QString historyStart = QStringLiteral("你已使用：");
+inline constexpr QStringView windowTitle = u"Velaro（2004免费版） 问题与建议请到项目主页反馈";
 
-inline const QString resetTitle = QStringLiteral("确定");
-inline const QString resetQuestion = QStringLiteral("你真的确定清零吗，这样会丢失数据！！");
-inline const QString undoTitle = QStringLiteral("提示");
-inline const QString undoInformation = QStringLiteral("您真的想使用撤消功能吗？^_^");
+inline constexpr QStringView eliminated = u"×";
+inline constexpr QStringView historyStart = u"你已使用：";
 
-inline const QString undoCaption = QStringLiteral("撤消");
-inline const QString signOnlyCaption = QStringLiteral("杀肖");
-inline const QString hintFriendly = QStringLiteral("友情提示：小赌娱情，大赌伤身");
-inline const QString hintMouse = QStringLiteral("操作提示:左键杀码 右键还原");
-inline const QString exportButton = QStringLiteral("点击查看结果");
+inline constexpr QStringView resetTitle = u"确定";
+inline constexpr QStringView resetQuestion = u"你真的确定清零吗，这样会丢失数据！！";
+inline constexpr QStringView undoTitle = u"提示";
+inline constexpr QStringView undoInformation = u"您真的想使用撤消功能吗？^_^";
 
-inline const QString exportMenu = QStringLiteral("[查看结果]");
-inline const QString exportItem = QStringLiteral("查看结果");
-inline const QString exportFailedTitle = QStringLiteral("出错提示");
-inline const QString exportFailed = QStringLiteral("对不起，输出有错");
+inline constexpr QStringView undoCaption = u"撤消";
+inline constexpr QStringView signOnlyCaption = u"杀肖";
+inline constexpr QStringView hintFriendly = u"友情提示：小赌娱情，大赌伤身";
+inline constexpr QStringView hintMouse = u"操作提示:左键杀码 右键还原";
+inline constexpr QStringView exportButton = u"点击查看结果";
 
-inline const QString signRangeLead = QStringLiteral("本期生肖范围：");
-inline const QString numberRangeLead = QStringLiteral("本期特码预测范围共有");
-inline const QString numberRangeCount = QStringLiteral("个：");
-inline const QString viewerCaptionNumbers = QStringLiteral("导出特码结果");
-inline const QString viewerCaptionSigns = QStringLiteral("导 出 生 肖 结 果");
-inline const QString viewerFailed =
-    QStringLiteral("剩余号码输出失败,请重试。如果问题依旧，请到项目主页报告此问题。");
+inline constexpr QStringView exportMenu = u"[查看结果]";
+inline constexpr QStringView exportItem = u"查看结果";
+inline constexpr QStringView exportFailedTitle = u"出错提示";
+inline constexpr QStringView exportFailed = u"对不起，输出有错";
 
-inline const QString killSignsFile = QStringLiteral("killtm");
-inline const QString killNumbersFile = QStringLiteral("killxiao");
+inline constexpr QStringView signRangeLead = u"本期生肖范围：";
+inline constexpr QStringView numberRangeLead = u"本期特码预测范围共有";
+inline constexpr QStringView numberRangeCount = u"个：";
+inline constexpr QStringView viewerCaptionNumbers = u"导出特码结果";
+inline constexpr QStringView viewerCaptionSigns = u"导 出 生 肖 结 果";
+inline constexpr QStringView viewerFailed =
+    u"剩余号码输出失败,请重试。如果问题依旧，请到项目主页报告此问题。";
+
+inline constexpr QStringView killSignsFile = u"killtm";
+inline constexpr QStringView killNumbersFile = u"killxiao";
+
+// The shell.
+inline constexpr QStringView moreMenuCaption = u"更多功能";
+inline constexpr QStringView networkPrompt = u"本功能需要网络支持，请确定您已连上网络！！";
+inline constexpr QStringView notSupported = u"对不起,你的电脑不支持此功能";
+inline constexpr QStringView notSupportedWide = u"对不起，你的电脑不支持此功能";
+inline constexpr QStringView errorTitle = u"出错提示";
+inline constexpr QStringView startFailedTitle = u"启动错误";
+inline constexpr QStringView startFailed = u"程序启动错误,请到项目主页报告此问题。";
 
 } // namespace BoardText

@@ -5,8 +5,11 @@
 #include "board/categoryitems.h"
 #include "board/shellentries.h"
 #include "board/viewerwindow.h"
+#include "ui/centring.h"
 #include "ui/clickablecell.h"
+#include "ui/commandcell.h"
 #include "ui/dialogs.h"
+#include "ui/handover.h"
 #include "ui/websupport.h"
 #include "ui/windowstacking.h"
 
@@ -14,13 +17,11 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -28,7 +29,6 @@ namespace {
 
 const QColor kBackground(192, 192, 255);
 const QColor kHover(192, 192, 0);
-const QColor kPressed(0, 255, 255);
 const QColor kHistoryColour(255, 0, 0);
 
 QColor waveColour(WaveColour wave)
@@ -90,24 +90,19 @@ MainWindow::MainWindow(Dialogs &dialogs, DataFolder folder, WebSupportSource web
       m_webSupport(std::move(webSupport))
 {
     setObjectName(QStringLiteral("xm"));
-    setWindowTitle(title());
+    setWindowTitle(BoardText::windowTitle.toString());
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
     createBoard();
     createCategoryMenus();
     createExportMenu();
     createMoreMenu();
-    createWebEntries();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    centreOnScreen();
+    adjustSize();
+    centreOnScreen(this);
 }
 
 MainWindow::~MainWindow() = default;
-
-QString MainWindow::title()
-{
-    return ShellText::windowTitle.toString();
-}
 
 void MainWindow::createBoard()
 {
@@ -152,18 +147,18 @@ void MainWindow::createBoard()
     // mode boxes and the export button right of it.
     const int monkeyColumn = int(ZodiacSign::Monkey);
     auto *hints = new QVBoxLayout;
-    for (const QString &hint : {BoardText::hintFriendly, BoardText::hintMouse}) {
-        auto *label = new QLabel(hint, central);
+    for (QStringView hint : {BoardText::hintFriendly, BoardText::hintMouse}) {
+        auto *label = new QLabel(hint.toString(), central);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         hints->addWidget(label);
     }
     grid->addLayout(hints, 5, 0, 1, monkeyColumn);
 
-    m_undoBox = new QCheckBox(BoardText::undoCaption, central);
+    m_undoBox = new QCheckBox(BoardText::undoCaption.toString(), central);
     m_undoBox->setObjectName(QStringLiteral("Check1"));
     connect(m_undoBox, &QCheckBox::toggled, this, [this](bool on) { m_board.setUndoMode(on); });
     connect(m_undoBox, &QCheckBox::clicked, this, &MainWindow::undoModeClicked);
-    m_signOnlyBox = new QCheckBox(BoardText::signOnlyCaption, central);
+    m_signOnlyBox = new QCheckBox(BoardText::signOnlyCaption.toString(), central);
     m_signOnlyBox->setObjectName(QStringLiteral("Check"));
     connect(m_signOnlyBox, &QCheckBox::toggled, this,
             [this](bool on) { m_board.setSignOnlyMode(on); });
@@ -172,18 +167,13 @@ void MainWindow::createBoard()
     boxes->addWidget(m_undoBox);
     boxes->addWidget(m_signOnlyBox);
 
-    m_exportButton = new ClickableCell(BoardText::exportButton, central);
+    m_exportButton = new CommandCell(BoardText::exportButton.toString(), kBackground, central);
     m_exportButton->setObjectName(QStringLiteral("Label54"));
-    m_exportButton->setAlignment(Qt::AlignCenter);
-    m_exportButton->setFrameShape(QFrame::Box);
-    m_exportButton->setAutoFillBackground(true);
-    m_exportButton->setMouseTracking(true);
+    m_exportButton->setHoverColour(kHover);
     m_exportButton->setCursor(Qt::PointingHandCursor);
     m_exportButton->setMargin(4);
-    setExportButtonColour(kBackground);
     connect(m_exportButton, &ClickableCell::pressed, this, [this] { exportResult(true); });
-    connect(m_exportButton, &ClickableCell::hovered, this,
-            [this] { setExportButtonColour(kHover); });
+    restCellsOnFreeArea(central, {m_exportButton});
 
     auto *controls = new QHBoxLayout;
     controls->addLayout(boxes);
@@ -216,12 +206,17 @@ void MainWindow::createBoard()
     m_bannerAddress->setObjectName(QStringLiteral("Text1"));
     m_bannerAddress->hide();
 
+    auto *board = new QVBoxLayout;
+    board->setContentsMargins(8, 6, 8, 4);
+    board->addLayout(grid);
+    board->addWidget(rule);
+    board->addWidget(m_history);
+
+    // The banner runs the full width of the window, below the history line.
     auto *column = new QVBoxLayout(central);
-    column->setContentsMargins(8, 6, 8, 0);
-    column->addLayout(grid);
-    column->addWidget(rule);
-    column->addWidget(m_history);
-    column->addSpacing(4);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(board);
     column->addWidget(m_bannerStrip);
 }
 
@@ -249,10 +244,10 @@ void MainWindow::createCategoryMenus()
 
 void MainWindow::createExportMenu()
 {
-    QMenu *menu = menuBar()->addMenu(BoardText::exportMenu);
+    QMenu *menu = menuBar()->addMenu(BoardText::exportMenu.toString());
     menu->setObjectName(QStringLiteral("line"));
     menu->menuAction()->setVisible(false);
-    QAction *action = menu->addAction(BoardText::exportItem);
+    QAction *action = menu->addAction(BoardText::exportItem.toString());
     action->setObjectName(QStringLiteral("tmsc"));
     action->setShortcut(Qt::Key_F12);
     // The menu is never shown, so the window itself carries the shortcut:
@@ -263,65 +258,53 @@ void MainWindow::createExportMenu()
 
 void MainWindow::createMoreMenu()
 {
-    QMenu *menu = menuBar()->addMenu(ShellText::moreMenuCaption.toString());
-    menu->setObjectName(ShellText::moreMenuName.toString());
+    QMenu *menu = menuBar()->addMenu(BoardText::moreMenuCaption.toString());
+    menu->setObjectName(QStringLiteral("help"));
     for (const ShellEntry &entry : shellEntries()) {
-        if (entry.objectName.isEmpty()) {
+        if (entry.action == ShellEntry::Action::Separator) {
             menu->addSeparator(); // neighbouring separators collapse into one
             continue;
         }
         QAction *action = menu->addAction(entry.caption.toString());
         action->setObjectName(entry.objectName.toString());
-        if (entry.objectName == ShellText::resetEntry) {
+        switch (entry.action) {
+        case ShellEntry::Action::Reset:
             connect(action, &QAction::triggered, this, &MainWindow::confirmReset);
-        } else if (entry.objectName == ShellText::stayOnTopEntry) {
+            break;
+        case ShellEntry::Action::StayOnTop:
             action->setCheckable(true);
             m_stayOnTop = action;
             connect(action, &QAction::triggered, this, &MainWindow::toggleStayOnTop);
-        } else {
+            break;
+        default:
             // Hidden until the window it opens is there.
             action->setVisible(false);
             m_entryActions.insert(entry.objectName.toString(), action);
             connect(action, &QAction::triggered, this, [this, &entry] { openEntry(entry); });
+            break;
         }
     }
 }
 
-void MainWindow::createWebEntries()
+WebSupport *MainWindow::webSupport() const
 {
-    for (QStringView entry : {u"updata", u"kjjl", u"wyly", u"qewe"}) {
-        setOpener(entry, [this, entry]() -> QWidget * {
-            WebSupport *web = m_webSupport ? m_webSupport() : nullptr;
-            return web ? web->createWebWindow(entry) : nullptr;
-        });
-    }
+    return m_webSupport ? m_webSupport() : nullptr;
 }
 
 void MainWindow::startBanner()
 {
-    WebSupport *web = m_webSupport ? m_webSupport() : nullptr;
+    WebSupport *web = webSupport();
     QWidget *view = nullptr;
     if (web) {
         m_bannerAddress->setText(web->bannerAddress());
         view = web->createBanner(m_bannerAddress->text(), m_bannerStrip);
     }
     if (!view) {
-        m_dialogs.information(this, ShellText::startFailedTitle.toString(),
-                              ShellText::startFailed.toString());
+        m_dialogs.information(this, BoardText::startFailedTitle.toString(),
+                              BoardText::startFailed.toString());
         return;
     }
     m_bannerStrip->layout()->addWidget(view);
-}
-
-void MainWindow::centreOnScreen()
-{
-    adjustSize();
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    move(area.left() + (area.width() - frameGeometry().width()) / 2,
-         area.top() + (area.height() - frameGeometry().height()) / 2);
 }
 
 void MainWindow::setOpener(QStringView entry, Opener opener)
@@ -339,10 +322,9 @@ void MainWindow::showChild(QWidget *child, bool hideMain)
     // beside it keeps the program alive until it too is closed.
     child->setAttribute(Qt::WA_QuitOnClose, !hideMain);
     if (hideMain)
-        child->installEventFilter(this);
-    child->show();
-    if (hideMain)
-        hide();
+        showInstead(child, this);
+    else
+        child->show();
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -352,12 +334,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         // once the board is on screen.
         m_bannerStarted = true;
         QTimer::singleShot(0, this, &MainWindow::startBanner);
-    } else if (watched == centralWidget() && event->type() == QEvent::MouseMove) {
-        setExportButtonColour(kBackground);
-    } else if (watched != centralWidget() && event->type() == QEvent::Close) {
-        // Shown again before the child finishes closing, so there is always a
-        // visible window and the program does not take the close for its end.
-        show();
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -373,7 +349,8 @@ void MainWindow::refresh()
 
 void MainWindow::confirmReset()
 {
-    if (!m_dialogs.question(this, BoardText::resetTitle, BoardText::resetQuestion))
+    if (!m_dialogs.question(this, BoardText::resetTitle.toString(),
+                            BoardText::resetQuestion.toString()))
         return;
     m_board.resetAll();
     refresh();
@@ -382,16 +359,16 @@ void MainWindow::confirmReset()
 void MainWindow::undoModeClicked(bool checked)
 {
     if (checked)
-        m_dialogs.information(this, BoardText::undoTitle, BoardText::undoInformation);
+        m_dialogs.information(this, BoardText::undoTitle.toString(),
+                              BoardText::undoInformation.toString());
 }
 
 void MainWindow::exportResult(bool fromButton)
 {
-    if (fromButton)
-        setExportButtonColour(kPressed);
     if (!BoardExport::write(m_board, m_folder)) {
         if (fromButton)
-            m_dialogs.information(this, BoardText::exportFailedTitle, BoardText::exportFailed);
+            m_dialogs.information(this, BoardText::exportFailedTitle.toString(),
+                                  BoardText::exportFailed.toString());
         return;
     }
     showChild(new ViewerWindow(m_dialogs, m_folder), true);
@@ -399,8 +376,9 @@ void MainWindow::exportResult(bool fromButton)
 
 void MainWindow::openEntry(const ShellEntry &entry)
 {
-    if (!entry.promptTitle.isEmpty() && !m_dialogs.question(this, entry.promptTitle.toString(),
-                                                            ShellText::networkPrompt.toString()))
+    if (entry.action == ShellEntry::Action::OpenWebPage &&
+        !m_dialogs.question(this, entry.promptTitle.toString(),
+                            BoardText::networkPrompt.toString()))
         return;
     const Opener opener = m_openers.value(entry.objectName.toString());
     QWidget *window = opener ? opener() : nullptr;
@@ -412,7 +390,7 @@ void MainWindow::openEntry(const ShellEntry &entry)
         }
         return;
     }
-    showChild(window, entry.hidesMain);
+    showChild(window, entry.hidesMain());
 }
 
 void MainWindow::toggleStayOnTop()
@@ -420,11 +398,4 @@ void MainWindow::toggleStayOnTop()
     const bool onTop = !isKeptOnTop(this);
     setKeptOnTop(this, onTop);
     m_stayOnTop->setChecked(onTop);
-}
-
-void MainWindow::setExportButtonColour(const QColor &colour)
-{
-    QPalette palette = m_exportButton->palette();
-    palette.setColor(QPalette::Window, colour);
-    m_exportButton->setPalette(palette);
 }

@@ -15,6 +15,7 @@
 #include <functional>
 
 class ClickableCell;
+class CommandCell;
 class Dialogs;
 class QLineEdit;
 class WebSupport;
@@ -41,14 +42,17 @@ public:
 
     const BoardState &board() const { return m_board; }
 
-    // Makes an entry of "更多功能" open the window the opener creates.
+    // Makes an entry of "更多功能" open the window the opener creates; the
+    // entry stays hidden until it has one.
     void setOpener(QStringView entry, Opener opener);
+
+    // The browser support this window was given (loaded on first use);
+    // nullptr when there is none.
+    WebSupport *webSupport() const;
 
     // Shows a window opened from here. Unless it is the kind that stands
     // beside the board, this window hides until that one closes.
     void showChild(QWidget *child, bool hideMain);
-
-    static QString title();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -58,8 +62,6 @@ private:
     void createCategoryMenus();
     void createExportMenu();
     void createMoreMenu();
-    void createWebEntries();
-    void centreOnScreen();
     void startBanner();
 
     void refresh();
@@ -68,7 +70,6 @@ private:
     void exportResult(bool fromButton);
     void openEntry(const ShellEntry &entry);
     void toggleStayOnTop();
-    void setExportButtonColour(const QColor &colour);
 
     Dialogs &m_dialogs;
     DataFolder m_folder;
@@ -81,7 +82,7 @@ private:
     QWidget *m_bannerStrip = nullptr;
     QLineEdit *m_bannerAddress = nullptr;
     bool m_bannerStarted = false;
-    ClickableCell *m_exportButton = nullptr;
+    CommandCell *m_exportButton = nullptr;
     QCheckBox *m_undoBox = nullptr;
     QCheckBox *m_signOnlyBox = nullptr;
     QAction *m_stayOnTop = nullptr;

@@ -1,9 +1,10 @@
 #pragma once
 
 // The menu "更多功能" of the main window, in order, with its separators. Each
-// entry that opens a window says how: whether a network prompt comes first
-// and with which title, whether the main window hides, and what the player
-// is told when the window cannot be opened.
+// row says what its entry does; the main window builds the menu from this
+// table and knows no entry by name. Where an entry opens a window, the window
+// itself comes from an opener registered with MainWindow::setOpener by the
+// code that puts the program together.
 
 #include <QStringView>
 
@@ -11,23 +12,24 @@
 
 struct ShellEntry
 {
-    QStringView objectName; // empty for a separator
+    enum class Action {
+        Separator,
+        Reset,       // the board's reset with its confirmation
+        StayOnTop,   // toggles the main window's stay-on-top flag
+        OpenBeside,  // opens a window; the main window stays visible
+        OpenInstead, // opens a window and hides the main window until it closes
+        OpenWebPage, // the network prompt, then as OpenInstead
+    };
+
+    Action action = Action::Separator;
+    QStringView objectName;
     QStringView caption;
-    QStringView promptTitle;  // the network prompt's title; empty: no prompt
+    QStringView promptTitle;  // the network prompt's title
     QStringView failureText;  // empty: a failure shows nothing
     QStringView failureTitle; // empty: the application title
-    bool hidesMain;
+
+    bool opensWindow() const { return action >= Action::OpenBeside; }
+    bool hidesMain() const { return action >= Action::OpenInstead; }
 };
 
 std::span<const ShellEntry> shellEntries();
-
-namespace ShellText {
-inline constexpr QStringView windowTitle = u"Velaro（2004免费版） 问题与建议请到项目主页反馈";
-inline constexpr QStringView moreMenuName = u"help";
-inline constexpr QStringView moreMenuCaption = u"更多功能";
-inline constexpr QStringView resetEntry = u"qbhy";
-inline constexpr QStringView stayOnTopEntry = u"mnustayontop";
-inline constexpr QStringView networkPrompt = u"本功能需要网络支持，请确定您已连上网络！！";
-inline constexpr QStringView startFailedTitle = u"启动错误";
-inline constexpr QStringView startFailed = u"程序启动错误,请到项目主页报告此问题。";
-} // namespace ShellText

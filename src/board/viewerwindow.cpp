@@ -16,7 +16,7 @@ ViewerWindow::ViewerWindow(Dialogs &dialogs, DataFolder folder, QWidget *parent)
       m_dialogs(dialogs), m_folder(std::move(folder))
 {
     setObjectName(QStringLiteral("txt"));
-    setWindowTitle(BoardText::viewerCaptionNumbers);
+    setWindowTitle(BoardText::viewerCaptionNumbers.toString());
     setFixedSize(420, 150);
 
     m_text = new QPlainTextEdit(this);
@@ -45,7 +45,8 @@ void ViewerWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (m_loadFailed && !m_failureShown) {
         m_failureShown = true;
-        m_dialogs.information(this, Dialogs::applicationTitle(), BoardText::viewerFailed);
+        m_dialogs.information(this, Dialogs::applicationTitle(),
+                              BoardText::viewerFailed.toString());
     }
 }
 

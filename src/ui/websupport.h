@@ -7,6 +7,7 @@
 
 #include <QtPlugin>
 
+class QOpenGLContext;
 class QString;
 class QStringView;
 class QWidget;
@@ -20,9 +21,9 @@ public:
     // browser can be made here.
     virtual QWidget *createBanner(const QString &address, QWidget *parent) = 0;
 
-    // The window that an entry of "更多功能" ("updata", "kjjl", "wyly",
-    // "qewe") opens; it loads its page when shown. nullptr when no browser
-    // can be made here or the entry opens no web window.
+    // The window that a web entry of "更多功能" opens; it loads its page when
+    // shown. nullptr when no browser can be made here or the entry opens no
+    // web window.
     virtual QWidget *createWebWindow(QStringView entry) = 0;
 
     // The banner page's address.
@@ -32,11 +33,26 @@ public:
 #define OrinWebSupport_iid "org.orin.WebSupport/1"
 Q_DECLARE_INTERFACE(WebSupport, OrinWebSupport_iid)
 
-// Loads the plugin that lies beside the executable, once, with the shared
-// OpenGL context the engine needs; nullptr when it is missing or cannot be
-// loaded.
+// Before the application object, with main's arguments (which may be
+// replaced): the process loads no GL driver, so the browser draws its pages
+// in software, and the engine starts no idle helper it does not need. This
+// keeps a banner of a few hundred pixels from costing a hundred megabytes.
+// A GL integration chosen by the user's environment is left as it is, and
+// the user's own engine switches stay in force.
+void prepareProcessForBrowser(int &argc, char **&argv);
+
+// QtGui's hand-over point for the application-wide GL context the engine
+// needs. It is not public API, so it is looked up at run time: a Qt without
+// it costs the program its web pages, never its start.
+using ShareContextSetter = void (*)(QOpenGLContext *);
+ShareContextSetter findShareContextSetter();
+
+// Loads the plugin that lies beside the executable, once; nullptr when it is
+// missing or cannot be loaded.
 WebSupport *loadWebSupport();
 
-// Loads the plugin from a given file, without keeping it; for the program's
-// own start and for tests that load the built plugin.
-WebSupport *loadWebSupportFrom(const QString &pluginFile);
+// Loads the plugin from a given file, making the shared context first;
+// nullptr, and no context made, when the file is not there or QtGui offers
+// no way to install the context. For the program's own start and for tests.
+WebSupport *loadWebSupportFrom(const QString &pluginFile,
+                               ShareContextSetter (*lookup)() = findShareContextSetter);

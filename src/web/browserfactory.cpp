@@ -3,11 +3,23 @@
 #include "web/webaddresses.h"
 #include "web/webwindow.h"
 
+#include <QOpenGLContext>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QUrl>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
-BrowserFactory::BrowserFactory(AvailabilityCheck check) : m_check(std::move(check)) {}
+BrowserFactory::BrowserFactory(AvailabilityCheck check) : m_check(std::move(check))
+{
+    // In a process without GL (the program asks for none, so that a small
+    // banner does not carry the whole GL stack) pages are drawn in software;
+    // the engine then also keeps its own GPU use off. Must come before the
+    // first view.
+    const QOpenGLContext *shared = QOpenGLContext::globalShareContext();
+    if (!shared || !shared->isValid())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
 
 QWidget *BrowserFactory::createBanner(const QString &address, QWidget *parent) const
 {

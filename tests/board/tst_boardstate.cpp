@@ -1,5 +1,4 @@
 #include "board/boardstate.h"
-#include "board/boardtexts.h"
 #include "board/categoryitems.h"
 
 #include <QTest>
@@ -11,7 +10,7 @@ QString eliminatedNumbers(const BoardState &board)
 {
     QStringList out;
     for (LottoNumber n = kFirstNumber; n <= kLastNumber; ++n) {
-        if (board.numberCellText(n) == BoardText::eliminated)
+        if (board.numberCellText(n) == u"×")
             out.append(numberText(n));
     }
     return out.join(QLatin1Char(' '));
@@ -21,7 +20,7 @@ QString eliminatedSigns(const BoardState &board)
 {
     QString out;
     for (ZodiacSign z : kAllSigns) {
-        if (board.signCellText(z) == BoardText::eliminated)
+        if (board.signCellText(z) == u"×")
             out += signCharacter(z);
     }
     return out;
@@ -102,7 +101,7 @@ void TstBoardState::numberPress()
         QCOMPARE(eliminatedNumbers(board),
                  expected == QStringLiteral("×") ? QStringLiteral("07") : QString());
         QCOMPARE(board.signCellText(ZodiacSign::Tiger), QStringLiteral("虎"));
-        QCOMPARE(board.history(), BoardText::historyStart);
+        QCOMPARE(board.history(), QStringLiteral("你已使用："));
     }
 }
 
@@ -146,7 +145,7 @@ void TstBoardState::signPress()
     board.pressSign(ZodiacSign::Monkey, button);
     QCOMPARE(eliminatedNumbers(board), numbersAfter);
     QCOMPARE(eliminatedSigns(board), signsAfter);
-    QCOMPARE(board.history(), BoardText::historyStart);
+    QCOMPARE(board.history(), QStringLiteral("你已使用："));
 }
 
 void TstBoardState::signOnlyThenRestoreBringsBackCategoryKills()
@@ -256,7 +255,7 @@ void TstBoardState::categoryItem()
     BoardState board;
     board.applyCategory(item(objectName));
     QCOMPARE(eliminatedNumbers(board), members);
-    QCOMPARE(board.history(), BoardText::historyStart + killEntry);
+    QCOMPARE(board.history(), QStringLiteral("你已使用：") + killEntry);
 
     // Restoring on an empty board brings back exactly the members.
     BoardState cleared;
@@ -269,7 +268,7 @@ void TstBoardState::categoryItem()
             rest.append(numberText(n));
     }
     QCOMPARE(eliminatedNumbers(cleared), rest.join(QLatin1Char(' ')));
-    QCOMPARE(cleared.history(), BoardText::historyStart + restoreEntry);
+    QCOMPARE(cleared.history(), QStringLiteral("你已使用：") + restoreEntry);
 }
 
 void TstBoardState::categoryActionsAppendWithoutSeparator()

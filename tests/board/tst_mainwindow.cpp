@@ -1,3 +1,4 @@
+#include "app/windows.h"
 #include "board/mainwindow.h"
 #include "board/viewerwindow.h"
 #include "support/fakewebsupport.h"
@@ -115,6 +116,7 @@ void TstMainWindow::init()
     m_web = FakeWebSupport();
     m_window = std::make_unique<MainWindow>(m_dialogs, DataFolder(m_dir->path()),
                                             [this] { return &m_web; });
+    registerWindows(*m_window, m_dialogs, DataFolder(m_dir->path()));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     // The banner comes after the first frame; let it arrive before each test.
@@ -123,6 +125,7 @@ void TstMainWindow::init()
 
 void TstMainWindow::cleanup()
 {
+    QVERIFY2(m_dialogs.unusedAnswers() == 0, "an answer was scripted for a box that never came");
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w != m_window.get() && w->isWindow() && w->isVisible())
             w->close();
@@ -390,7 +393,14 @@ void TstMainWindow::viewerWithoutFileSaysSo()
 void TstMainWindow::bannerLoadsAfterTheFirstFrame()
 {
     QWidget *banner = m_window->findChild<QWidget *>(QStringLiteral("WebBrowser1"));
-    QCOMPARE(banner->parentWidget()->objectName(), QStringLiteral("bannerStrip"));
+    QWidget *strip = banner->parentWidget();
+    QCOMPARE(strip->objectName(), QStringLiteral("bannerStrip"));
+    // Along the bottom, as wide as the window.
+    const QRect inWindow(strip->mapTo(m_window.get(), QPoint(0, 0)), strip->size());
+    QCOMPARE(inWindow.left(), 0);
+    QCOMPARE(inWindow.width(), m_window->width());
+    QCOMPARE(inWindow.bottom(), m_window->height() - 1);
+    QCOMPARE(banner->width(), m_window->width());
     QCOMPARE(banner->property("address").toString(), m_web.bannerAddress());
     QCOMPARE(m_window->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(),
              m_web.bannerAddress());
@@ -485,37 +495,33 @@ void TstMainWindow::networkEntry()
 void TstMainWindow::entryFailure_data()
 {
     QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("webPage"); // fails through the browser support, after the prompt
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("03") << "updata"
-                        << "出错提示"
+    QTest::newRow("03") << "updata" << true << "出错提示"
                         << "对不起，你的电脑不支持此功能";
-    QTest::newRow("04") << "xmcs"
-                        << "出错提示"
+    QTest::newRow("04") << "xmcs" << false << "出错提示"
                         << "对不起,你的电脑不支持此功能";
-    QTest::newRow("07 says nothing") << "mmzs" << QString() << QString();
-    QTest::newRow("10") << "kjjl"
-                        << "Orin"
+    QTest::newRow("07 says nothing") << "mmzs" << false << QString() << QString();
+    QTest::newRow("10") << "kjjl" << true << "Orin"
                         << "对不起,你的电脑不支持此功能";
-    QTest::newRow("12") << "qewe"
-                        << "Orin"
+    QTest::newRow("12") << "qewe" << true << "Orin"
                         << "对不起,你的电脑不支持此功能";
 }
 
 void TstMainWindow::entryFailure()
 {
     QFETCH(QString, entry);
+    QFETCH(bool, webPage);
     QFETCH(QString, title);
     QFETCH(QString, text);
 
-    // The web entries fail through the browser support, the others through
-    // their opener.
     m_web.available = false;
-    if (!QStringList{QStringLiteral("updata"), QStringLiteral("kjjl"), QStringLiteral("qewe")}
-             .contains(entry))
+    if (webPage)
+        m_dialogs.answerQuestion(true);
+    else
         m_window->setOpener(entry, [] { return nullptr; });
-    m_dialogs.answerQuestion(true);
     m_window->findChild<QAction *>(entry)->trigger();
     const auto shown = m_dialogs.shown();
     if (text.isEmpty()) {

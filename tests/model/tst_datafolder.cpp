@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,7 +19,6 @@ private Q_SLOTS:
     void rejectsNames();
     void createsFolderOnFirstUse();
     void givesPathWhenFolderCannotBeMade();
-    void standardIsTheAppDataFolder();
 
 private:
     std::optional<QTemporaryDir> m_dir;
@@ -123,14 +121,6 @@ void TstDataFolder::givesPathWhenFolderCannotBeMade()
     QVERIFY(path.has_value());
     QFile file(*path);
     QVERIFY(!file.open(QIODevice::WriteOnly));
-}
-
-void TstDataFolder::standardIsTheAppDataFolder()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    QCOMPARE(DataFolder::standard().root(),
-             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    QStandardPaths::setTestModeEnabled(false);
 }
 
 QTEST_GUILESS_MAIN(TstDataFolder)

@@ -355,10 +355,6 @@ void TstNumberTables::attributes()
 
     const LottoNumber n = row.left(2).toInt();
     QCOMPARE(rowText(n), row);
-
-    const QStringList f = row.split(u' ');
-    QCOMPARE(descriptionOf(n), u"号码"_s + f[0] + u"为"_s + f[1] + u"肖，波段"_s + f[2] +
-                                   u"，五行属"_s + f[3] + u"，生肖代码:"_s + f[10]);
 }
 
 void TstNumberTables::descriptionExamples_data()

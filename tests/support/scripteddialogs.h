@@ -27,6 +27,9 @@ public:
     void answerTextInput(std::optional<QString> text) { m_textAnswers.enqueue(std::move(text)); }
 
     const QList<Shown> &shown() const { return m_shown; }
+    // Answers scripted for boxes that never came: a test that leaves one has
+    // not seen what it meant to see. Check it in cleanup().
+    qsizetype unusedAnswers() const { return m_questionAnswers.size() + m_textAnswers.size(); }
     void clear();
 
     void information(QWidget *parent, const QString &title, const QString &text) override;

@@ -3,8 +3,9 @@
 // a page of its own, and prints "alive" when that page has loaded, or
 // "no browser" when the plugin made none. With --without-shared-context it
 // loads the plugin bare, with no shared GL context for the engine; with
-// --as-the-program it loads it through loadWebSupportFrom(), which makes that
-// context itself.
+// --as-the-program it sets the process up as the program does (no GL, pages
+// drawn in software, the program's engine switches) and loads it through
+// loadWebSupportFrom(), which makes that context itself.
 
 #include "ui/websupport.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char *argv[])
     const bool asTheProgram = argc > 2 && std::strcmp(argv[2], "--as-the-program") == 0;
     if (!bare && !asTheProgram)
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (asTheProgram)
+        prepareProcessForBrowser(argc, argv);
     QApplication app(argc, argv);
 
     const QString file = QString::fromLocal8Bit(argv[1]);

@@ -1,3 +1,4 @@
+#include "board/shellentries.h"
 #include "ui/websupport.h"
 
 #include <QApplication>
@@ -73,8 +74,10 @@ void TstWebPlugin::makesNothingWhereNoBrowserCanStart()
     QWidget strip;
     QVERIFY(!m_web->createBanner(m_web->bannerAddress(), &strip));
     QVERIFY(strip.children().isEmpty());
-    for (QStringView entry : {u"updata", u"kjjl", u"wyly", u"qewe"})
-        QVERIFY(!m_web->createWebWindow(entry));
+    for (const ShellEntry &entry : shellEntries()) {
+        if (entry.action == ShellEntry::Action::OpenWebPage)
+            QVERIFY(!m_web->createWebWindow(entry.objectName));
+    }
     QCOMPARE(widgetCount(), before + 1);
 }
 

@@ -142,22 +142,16 @@ QWidget *TstWebWindow::openOnLoopback(QStringView entry, const QUrl &url)
 
 void TstWebWindow::opensOnItsPage_data()
 {
+    // Every window of the page table (its names and titles are checked in
+    // tst_webpages), served from here instead of its outside address.
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<QString>("title");
-
-    QTest::newRow("members") << "updata"
-                             << "Form8"
-                             << "会员专用";
-    QTest::newRow("draw history") << "kjjl"
-                                  << "Form9"
-                                  << "查看历年开奖记录和今年开奖日期";
-    QTest::newRow("feedback") << "wyly"
-                              << "ly"
-                              << "请留下您保贵的意见和建议";
-    QTest::newRow("chat room") << "qewe"
-                               << "Form6"
-                               << "报码聊天室(即时报码)";
+    for (const WebPage &page : webPages()) {
+        if (!page.entry.isEmpty())
+            QTest::addRow("%s", qPrintable(page.windowName.toString()))
+                << page.entry.toString() << page.windowName.toString() << page.title.toString();
+    }
 }
 
 void TstWebWindow::opensOnItsPage()

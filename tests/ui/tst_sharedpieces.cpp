@@ -1,0 +1,226 @@
+#include "ui/centring.h"
+#include "ui/commandcell.h"
+#include "ui/handover.h"
+#include "ui/translations.h"
+#include "ui/websupport.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QOpenGLContext>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+void moveOver(QWidget *widget)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+int lookups = 0;
+ShareContextSetter absentSetter()
+{
+    ++lookups;
+    return nullptr;
+}
+
+} // namespace
+
+// The pieces every window shares: the hand-over between windows, the
+// coloured command cell, centring, Qt's Chinese texts, and the browser
+// hand-over's refusals.
+class TstSharedPieces : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void handOverHidesAndReturns();
+    void handOverAlongAChain();
+    void commandCellColours();
+    void pressAndClickAreTold();
+    void centredFramePosition_data();
+    void centredFramePosition();
+    void centredOnTheScreen();
+    void standardButtonsAreChinese();
+    void noBrowserWithoutThePluginFile();
+    void noBrowserWithoutTheContextSetter();
+};
+
+void TstSharedPieces::handOverHidesAndReturns()
+{
+    QWidget main;
+    main.show();
+    auto *child = new QWidget;
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    showInstead(child, &main);
+    QVERIFY(child->isVisible());
+    QVERIFY(!main.isVisible());
+
+    // The hidden window is back before the child has finished closing.
+    bool mainVisibleAtClose = false;
+    QTimer::singleShot(0, child, [&] {
+        child->close();
+        mainVisibleAtClose = main.isVisible();
+    });
+    QTRY_VERIFY(mainVisibleAtClose);
+}
+
+void TstSharedPieces::handOverAlongAChain()
+{
+    // A window that hands on to the next and is itself hidden meanwhile (the
+    // tally window behind its pop-up and result window) comes back when the
+    // last one closes, and a first window stays hidden throughout.
+    QWidget main;
+    main.show();
+    auto tally = std::make_unique<QWidget>();
+    showInstead(tally.get(), &main);
+    QWidget popUp;
+    showInstead(&popUp, tally.get());
+    QWidget result;
+    result.show();
+    popUp.close(); // the pop-up hands on without bringing the tally back...
+    QVERIFY(tally->isVisible());
+    tally->hide();
+    showInstead(&result, tally.get()); // ...so the result window takes over
+    QVERIFY(!tally->isVisible());
+    QVERIFY(!main.isVisible());
+    result.close();
+    QVERIFY(tally->isVisible());
+    QVERIFY(!main.isVisible());
+    tally->close();
+    QVERIFY(main.isVisible());
+
+    // A hidden window that is gone by the time the other closes is no fault.
+    QWidget other;
+    auto gone = std::make_unique<QWidget>();
+    showInstead(&other, gone.get());
+    gone.reset();
+    other.close();
+}
+
+void TstSharedPieces::commandCellColours()
+{
+    const QColor resting(192, 192, 255);
+    QWidget area;
+    auto *hovering = new CommandCell(QStringLiteral("红"), resting, &area);
+    hovering->setHoverColour(Qt::white);
+    auto *still = new CommandCell(QStringLiteral("小数"), resting, &area);
+    still->move(0, 40);
+    restCellsOnFreeArea(&area, {hovering, still});
+    area.show();
+
+    QCOMPARE(hovering->colour(), resting);
+    QTest::mousePress(hovering, Qt::RightButton);
+    QCOMPARE(hovering->colour(), QColor(0, 255, 255));
+    // The next movement over the pressed cell, without leaving it, hovers.
+    moveOver(hovering);
+    QCOMPARE(hovering->colour(), QColor(Qt::white));
+
+    QTest::mousePress(still, Qt::LeftButton);
+    moveOver(still);
+    QCOMPARE(still->colour(), QColor(0, 255, 255));
+    moveOver(hovering); // another cell is not the free area
+    QCOMPARE(still->colour(), QColor(0, 255, 255));
+    moveOver(&area);
+    QCOMPARE(still->colour(), resting);
+    QCOMPARE(hovering->colour(), resting);
+}
+
+void TstSharedPieces::pressAndClickAreTold()
+{
+    CommandCell cell(QStringLiteral("全部清零"), Qt::lightGray);
+    cell.resize(80, 20);
+    cell.show();
+    QSignalSpy pressed(&cell, &ClickableCell::pressed);
+    QSignalSpy clicked(&cell, &ClickableCell::clicked);
+
+    QTest::mousePress(&cell, Qt::LeftButton);
+    QCOMPARE(pressed.size(), 1);
+    QCOMPARE(clicked.size(), 0); // the press alone is no click
+    QTest::mouseRelease(&cell, Qt::LeftButton);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.first().first().value<Qt::MouseButton>(), Qt::LeftButton);
+
+    // Released outside the cell: no click. A release without a press: none.
+    QTest::mousePress(&cell, Qt::MiddleButton);
+    QTest::mouseRelease(&cell, Qt::MiddleButton, {}, QPoint(200, 200));
+    QTest::mouseRelease(&cell, Qt::RightButton);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(pressed.size(), 2);
+}
+
+void TstSharedPieces::centredFramePosition_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("position");
+
+    QTest::newRow("even") << QRect(0, 0, 1280, 900) << QSize(600, 400) << QPoint(340, 250);
+    QTest::newRow("odd differences round down")
+        << QRect(0, 0, 1280, 900) << QSize(601, 401) << QPoint(339, 249);
+    QTest::newRow("second screen")
+        << QRect(1280, 0, 1024, 768) << QSize(24, 68) << QPoint(1280 + 500, 350);
+}
+
+void TstSharedPieces::centredFramePosition()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QSize, frame);
+    QFETCH(QPoint, position);
+    QCOMPARE(::centredFramePosition(screen, frame), position);
+}
+
+void TstSharedPieces::centredOnTheScreen()
+{
+    QWidget window;
+    window.resize(300, 200);
+    centreOnScreen(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->geometry();
+    QCOMPARE(window.frameGeometry().center(), screen.center());
+}
+
+void TstSharedPieces::standardButtonsAreChinese()
+{
+    QVERIFY(installChineseQtTranslations());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("确定"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("是(&Y)"));
+    QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("否(&N)"));
+    QDialogButtonBox ok(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(ok.button(QDialogButtonBox::Ok)->text(), QStringLiteral("确定"));
+    QCOMPARE(ok.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+}
+
+void TstSharedPieces::noBrowserWithoutThePluginFile()
+{
+    lookups = 0;
+    QVERIFY(!loadWebSupportFrom(QStringLiteral("/nonexistent/orin_web"), absentSetter));
+    QCOMPARE(lookups, 0);
+    QVERIFY(!QOpenGLContext::globalShareContext());
+}
+
+void TstSharedPieces::noBrowserWithoutTheContextSetter()
+{
+    // A file is there, but QtGui offers no way to install the context: the
+    // engine would crash without one, so nothing is loaded.
+    QTemporaryFile plugin;
+    QVERIFY(plugin.open());
+    lookups = 0;
+    QVERIFY(!loadWebSupportFrom(plugin.fileName(), absentSetter));
+    QCOMPARE(lookups, 1);
+    QVERIFY(!QOpenGLContext::globalShareContext());
+}
+
+QTEST_MAIN(TstSharedPieces)
+#include "tst_sharedpieces.moc"
