@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
     main.show();
 
     const QList<Shot> shots = {
-        {"xm", [&main]() -> QWidget * { return &main; }, 4000},
+        {"main-window", [&main]() -> QWidget * { return &main; }, 4000},
     };
 
     int failures = 0;
