@@ -1,6 +1,7 @@
 #include "tally/tallyboard.h"
 #include "tally/tallycells.h"
 
+#include <QLocale>
 #include <QSet>
 #include <QTest>
 
@@ -49,6 +50,8 @@ class TstTallyBoard : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
     void freshBoard();
     void numberPress_data();
     void numberPress();
@@ -58,7 +61,22 @@ private Q_SLOTS:
     void cellNamesAndCaptionsAreUniqueInTheWindow();
     void clearAllKeepsModeAndStayOnTop();
     void numberGrid();
+
+private:
+    QLocale m_savedLocale;
 };
+
+void TstTallyBoard::initTestCase()
+{
+    // This locale writes -1 with a Unicode minus sign; counters must not.
+    m_savedLocale = QLocale();
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+}
+
+void TstTallyBoard::cleanupTestCase()
+{
+    QLocale::setDefault(m_savedLocale);
+}
 
 void TstTallyBoard::freshBoard()
 {
