@@ -1,0 +1,155 @@
+#include "tally/tallyoutput.h"
+
+#include "tally/tallytexts.h"
+
+#include <array>
+
+namespace {
+
+// The heading, a number and separator pair for each of 1 .. 48, 49, the line break.
+constexpr int kRecordFields = 1 + 2 * (kNumberCount - 1) + 1 + 1;
+static_assert(kRecordFields == 99);
+
+QString countText(int count)
+{
+    return QString::number(count);
+}
+
+QString heading(int count)
+{
+    return TallyText::headingLead.toString()
+        .append(countText(count).rightJustified(2, u'0'))
+        .append(TallyText::headingTail);
+}
+
+std::optional<QString> pathOf(const DataFolder &folder, int count)
+{
+    return folder.pathOf(TallyOutput::fileName(count));
+}
+
+// The loop every reader of a tally file runs, over a file or over content.
+template <typename Reader> bool appendFields(Reader &reader, QString &text)
+{
+    while (!reader.atEnd()) {
+        const std::optional<RecordField> field = reader.readField();
+        if (!field)
+            return false;
+        text += field->toText();
+    }
+    return true;
+}
+
+bool writeFile(const QString &path, const QList<RecordField> &record)
+{
+    RecordFile file(path);
+    return file.openForWriting() && file.writeRecord(record) && file.close();
+}
+
+bool readFile(const QString &path, QString &text)
+{
+    RecordFile file(path);
+    return file.openForReading() && appendFields(file, text);
+}
+
+} // namespace
+
+std::optional<TallyBox> TallyResult::box() const
+{
+    switch (outcome) {
+    case Outcome::Complete:
+        break;
+    case Outcome::ReadFailed:
+        return TallyBox{TallyText::readFailedTitle, TallyText::readFailed};
+    case Outcome::Empty:
+        return TallyBox{TallyText::emptyResultTitle, TallyText::emptyResult};
+    }
+    return std::nullopt;
+}
+
+namespace TallyOutput {
+
+QString fileName(int count)
+{
+    return TallyText::fileNameLead.toString()
+        .append(countText(count))
+        .append(TallyText::fileNameTail);
+}
+
+QList<LottoNumber> group(const TallyCounters &counters, int count)
+{
+    const QString wanted = countText(count);
+    QList<LottoNumber> members;
+    for (LottoNumber n = kFirstNumber; n <= kLastNumber; ++n) {
+        if (counters[n - kFirstNumber] == wanted)
+            members.append(n);
+    }
+    return members;
+}
+
+QList<RecordField> record(const TallyCounters &counters, int count)
+{
+    std::array<bool, kNumberCount> inGroup{};
+    for (LottoNumber n : group(counters, count))
+        inGroup[n - kFirstNumber] = true;
+
+    QList<RecordField> fields;
+    fields.reserve(kRecordFields);
+    fields.append(RecordField::text(heading(count)));
+    for (LottoNumber n = kFirstNumber; n <= kLastNumber; ++n) {
+        const bool member = inGroup[n - kFirstNumber];
+        fields.append(member ? RecordField::number(n) : RecordField::empty());
+        // 49 ends the list and gets no separator.
+        if (n < kLastNumber)
+            fields.append(
+                RecordField::text(member ? TallyText::numberSeparator.toString() : QString()));
+    }
+    fields.append(RecordField::text(TallyText::lineBreak.toString()));
+    return fields;
+}
+
+std::optional<TallyBox> writeFiles(const TallyCounters &counters, const DataFolder &folder)
+{
+    for (int count = kFirstCount; count <= kLastCount; ++count) {
+        const std::optional<QString> path = pathOf(folder, count);
+        if (!path || !writeFile(*path, record(counters, count)))
+            return TallyBox{TallyText::writeFailedTitle, TallyText::writeFailed};
+    }
+    return std::nullopt;
+}
+
+TallyResult readFiles(const DataFolder &folder)
+{
+    TallyResult result;
+    for (int count = kFirstCount; count <= kLastCount; ++count) {
+        const std::optional<QString> path = pathOf(folder, count);
+        if (!path || !readFile(*path, result.text)) {
+            result.outcome = TallyResult::Outcome::ReadFailed;
+            return result;
+        }
+    }
+    if (result.text.isEmpty())
+        result.outcome = TallyResult::Outcome::Empty;
+    return result;
+}
+
+QString fileText(const QByteArray &content)
+{
+    RecordParser parser(RecordFile::decode(content));
+    QString text;
+    appendFields(parser, text);
+    return text;
+}
+
+int removeFiles(const DataFolder &folder)
+{
+    int removed = 0;
+    for (int count = kFirstCount; count <= kLastCount; ++count) {
+        const std::optional<QString> path = pathOf(folder, count);
+        if (!path || !RecordFile::remove(*path))
+            break;
+        ++removed;
+    }
+    return removed;
+}
+
+} // namespace TallyOutput
