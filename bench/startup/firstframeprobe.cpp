@@ -37,25 +37,6 @@ qint64 statusKb(const QString &pid, QByteArrayView field)
     return 0;
 }
 
-// The browser engine works in helper processes; their memory is not in the
-// program's own peak, so it is added up separately.
-qint64 childrenRssKb(const QString &pid)
-{
-    qint64 sum = 0;
-    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile children(tasks.filePath(tid + QStringLiteral("/children")));
-        if (!children.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray &child : children.readAll().split(' ')) {
-            const QString childPid = QString::fromLatin1(child.trimmed());
-            if (!childPid.isEmpty())
-                sum += statusKb(childPid, "VmRSS:") + childrenRssKb(childPid);
-        }
-    }
-    return sum;
-}
-
 void collectTree(const QString &pid, QStringList &pids)
 {
     pids.append(pid);
@@ -119,6 +100,18 @@ qint64 pssKb(const QStringList &pids)
                 sum += line.mid(4).trimmed().split(' ').value(0).toLongLong();
         }
     }
+    return sum;
+}
+
+// The browser engine works in helper processes; their memory is not in the
+// program's own peak, so it is added up separately.
+qint64 childrenRssKb(const QString &pid)
+{
+    QStringList tree;
+    collectTree(pid, tree);
+    qint64 sum = 0;
+    for (const QString &child : tree.mid(1))
+        sum += statusKb(child, "VmRSS:");
     return sum;
 }
 
