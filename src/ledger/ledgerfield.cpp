@@ -11,45 +11,49 @@ namespace {
 using F = LedgerField;
 using Role = LedgerFieldInfo::Role;
 
+namespace T = LedgerText;
+
 struct NamedField
 {
     F field;
     QStringView name;
     Role role;
+    QStringView before;
+    QStringView after;
 };
 
 // Everything after the 49 amounts, in LedgerField order.
 constexpr NamedField kNamed[] = {
-    {F::d, u"d", Role::FilteredEntry},
-    {F::s, u"s", Role::FilteredEntry},
-    {F::b, u"b", Role::FilteredEntry},
-    {F::x, u"x", Role::FilteredEntry},
-    {F::Te8, u"Te8", Role::FilteredEntry},
-    {F::Te14, u"Te14", Role::FreeEntry},
-    {F::Te15, u"Te15", Role::FilteredEntry},
-    {F::date, u"date", Role::FilteredEntry},
-    {F::Te1, u"Te1", Role::FilteredEntry},
-    {F::Te2, u"Te2", Role::FilteredEntry},
-    {F::Te3, u"Te3", Role::FilteredEntry},
-    {F::Te4, u"Te4", Role::FilteredEntry},
-    {F::Te5, u"Te5", Role::FilteredEntry},
-    {F::Te6, u"Te6", Role::FilteredEntry},
-    {F::Te7, u"Te7", Role::FilteredEntry},
-    {F::zs, u"zs", Role::Result},
-    {F::xzzje, u"xzzje", Role::Result},
-    {F::Label13, u"Label13", Role::Result},
-    {F::tmje, u"tmje", Role::Result},
-    {F::tg, u"tg", Role::Result},
-    {F::ds, u"ds", Role::Result},
-    {F::bx, u"bx", Role::Result},
-    {F::tmzje, u"tmzje", Role::Result},
-    {F::f, u"f", Role::Result},
-    {F::win, u"win", Role::Result},
-    {F::Label20, u"Label20", Role::Hidden},
-    {F::Text50, u"Text50", Role::FilteredEntry},
-    {F::Label19, u"Label19", Role::Result},
-    {F::Label22, u"Label22", Role::Result},
-    {F::Label21, u"Label21", Role::Hidden},
+    {F::d, u"d", Role::FilteredEntry, T::oddBet, {}},
+    {F::s, u"s", Role::FilteredEntry, T::evenBet, {}},
+    {F::b, u"b", Role::FilteredEntry, T::bigBet, {}},
+    {F::x, u"x", Role::FilteredEntry, T::smallBet, {}},
+    {F::Te8, u"Te8", Role::FilteredEntry, T::numberOdds, {}},
+    {F::Te14, u"Te14", Role::FreeEntry, T::parityOdds, {}},
+    {F::Te15, u"Te15", Role::FilteredEntry, T::sizeOdds, {}},
+    {F::date, u"date", Role::FilteredEntry, T::issueBefore, T::issueAfter},
+    {F::Te1, u"Te1", Role::FilteredEntry, T::regularNumbers, {}},
+    {F::Te2, u"Te2", Role::FilteredEntry, {}, {}},
+    {F::Te3, u"Te3", Role::FilteredEntry, {}, {}},
+    {F::Te4, u"Te4", Role::FilteredEntry, {}, {}},
+    {F::Te5, u"Te5", Role::FilteredEntry, {}, {}},
+    {F::Te6, u"Te6", Role::FilteredEntry, {}, {}},
+    {F::Te7, u"Te7", Role::FilteredEntry, T::specialNumber, {}},
+    {F::zs, u"zs", Role::Result, T::numberTotal, T::yuan},
+    {F::xzzje, u"xzzje", Role::Result, T::stakeTotal, T::yuan},
+    {F::Label13, u"Label13", Role::Result, T::specialBefore, T::specialAfter},
+    {F::tmje, u"tmje", Role::Result, {}, T::yuan},
+    {F::tg, u"tg", Role::Result, T::numberPayout, T::yuan},
+    {F::ds, u"ds", Role::Result, T::parityPayout, T::yuan},
+    {F::bx, u"bx", Role::Result, T::sizePayout, T::yuan},
+    {F::tmzje, u"tmzje", Role::Result, T::totalPayout, T::yuan},
+    {F::f, u"f", Role::Result, T::playerPays, T::yuan},
+    {F::win, u"win", Role::Result, T::bankerPays, T::yuan},
+    {F::Label20, u"Label20", Role::Hidden, {}, {}},
+    {F::Text50, u"Text50", Role::FilteredEntry, T::startIssue, {}},
+    {F::Label19, u"Label19", Role::Result, {}, {}},
+    {F::Label22, u"Label22", Role::Result, {}, T::yuan},
+    {F::Label21, u"Label21", Role::Hidden, {}, {}},
 };
 
 static_assert(std::size(kNamed) + kNumberCount == kLedgerFieldCount);
@@ -71,12 +75,12 @@ const std::vector<LedgerFieldInfo> &table()
         out.reserve(kLedgerFieldCount);
         const QString zero = QStringLiteral("0");
         for (LottoNumber n = kFirstNumber; n <= kLastNumber; ++n)
-            out.push_back(
-                {amountField(n), QStringLiteral("Text%1").arg(n), zero, Role::FilteredEntry});
+            out.push_back({amountField(n), QStringLiteral("Text%1").arg(n), zero,
+                           Role::FilteredEntry, numberText(n), QString()});
         for (const NamedField &named : kNamed) {
-            const QString initial =
-                named.field == F::Label19 ? LedgerText::runningLine.toString() : zero;
-            out.push_back({named.field, named.name.toString(), initial, named.role});
+            const QString initial = named.field == F::Label19 ? T::runningLine.toString() : zero;
+            out.push_back({named.field, named.name.toString(), initial, named.role,
+                           named.before.toString(), named.after.toString()});
         }
         return out;
     }();

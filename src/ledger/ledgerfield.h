@@ -2,7 +2,8 @@
 
 // The fields of the ledger window, named as its controls are, with what the
 // window needs to build them: the initial text, whether the key filter
-// applies, whether the player may edit the field at all.
+// applies, whether the player may edit the field at all, and the captions
+// that stand right before and after it.
 
 #include "model/numbertables.h"
 
@@ -67,6 +68,10 @@ struct LedgerFieldInfo
     QString objectName;
     QString initialText;
     Role role;
+    // Empty where none stands there. The amounts' captions are the labels
+    // La1 .. La49; "(必填)" follows the "期" after date.
+    QString captionBefore;
+    QString captionAfter;
 };
 
 // Every field once, in LedgerField order.

@@ -46,18 +46,31 @@ void TstLedgerSheet::fieldsByName_data()
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<int>("number"); // the amount field of this number, or 0
     QTest::addColumn<Role>("role");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
 
-    QTest::newRow("first amount") << u"Text1"_s << 1 << Role::FilteredEntry;
-    QTest::newRow("last amount") << u"Text49"_s << 49 << Role::FilteredEntry;
-    QTest::newRow("start issue is no amount") << u"Text50"_s << 0 << Role::FilteredEntry;
-    QTest::newRow("special number drawn") << u"Te7"_s << 0 << Role::FilteredEntry;
-    QTest::newRow("issue number") << u"date"_s << 0 << Role::FilteredEntry;
-    QTest::newRow("odds that take a point") << u"Te14"_s << 0 << Role::FreeEntry;
-    QTest::newRow("number odds") << u"Te8"_s << 0 << Role::FilteredEntry;
-    QTest::newRow("result") << u"tmje"_s << 0 << Role::Result;
-    QTest::newRow("result line") << u"Label19"_s << 0 << Role::Result;
-    QTest::newRow("net result") << u"Label20"_s << 0 << Role::Hidden;
-    QTest::newRow("running total") << u"Label21"_s << 0 << Role::Hidden;
+    const QString none;
+    QTest::newRow("first amount") << u"Text1"_s << 1 << Role::FilteredEntry << u"01"_s << none;
+    QTest::newRow("last amount") << u"Text49"_s << 49 << Role::FilteredEntry << u"49"_s << none;
+    QTest::newRow("start issue is no amount")
+        << u"Text50"_s << 0 << Role::FilteredEntry << u"请输入要统计的起始期数"_s << none;
+    QTest::newRow("special number drawn")
+        << u"Te7"_s << 0 << Role::FilteredEntry << u"特码"_s << none;
+    QTest::newRow("issue number") << u"date"_s << 0 << Role::FilteredEntry << u"第"_s << u"期"_s;
+    QTest::newRow("odds that take a point")
+        << u"Te14"_s << 0 << Role::FreeEntry << u"单双倍数"_s << none;
+    QTest::newRow("number odds") << u"Te8"_s << 0 << Role::FilteredEntry << u"特码倍数"_s << none;
+    QTest::newRow("bet on 小") << u"x"_s << 0 << Role::FilteredEntry << u"小"_s << none;
+    QTest::newRow("special number shown")
+        << u"Label13"_s << 0 << Role::Result << u"特码"_s << u"买"_s;
+    QTest::newRow("amount on it") << u"tmje"_s << 0 << Role::Result << none << u"元"_s;
+    QTest::newRow("payout of 单 or 双")
+        << u"ds"_s << 0 << Role::Result << u"单      双"_s << u"元"_s;
+    QTest::newRow("result line") << u"Label19"_s << 0 << Role::Result << none << none;
+    QTest::newRow("size of the running total")
+        << u"Label22"_s << 0 << Role::Result << none << u"元"_s;
+    QTest::newRow("net result") << u"Label20"_s << 0 << Role::Hidden << none << none;
+    QTest::newRow("running total") << u"Label21"_s << 0 << Role::Hidden << none << none;
 }
 
 void TstLedgerSheet::fieldsByName()
@@ -65,11 +78,16 @@ void TstLedgerSheet::fieldsByName()
     QFETCH(QString, objectName);
     QFETCH(int, number);
     QFETCH(Role, role);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
 
     const std::optional<LedgerField> f = fieldNamed(objectName);
     QVERIFY(f.has_value());
-    QCOMPARE(fieldInfo(*f).objectName, objectName);
-    QCOMPARE(fieldInfo(*f).role, role);
+    const LedgerFieldInfo &info = fieldInfo(*f);
+    QCOMPARE(info.objectName, objectName);
+    QCOMPARE(info.role, role);
+    QCOMPARE(info.captionBefore, before);
+    QCOMPARE(info.captionAfter, after);
     if (number > 0)
         QCOMPARE(*f, amountField(number));
 }
