@@ -5,13 +5,17 @@
 // with the boxes to show, in order (LedgerOutcome), so the window only copies
 // texts and shows boxes:
 //
-//   settlement.h     计算 and 特码盈亏, with the number form of the results
-//   ledgerfiles.h    the issue files and the odds file, 保存 and 打开
-//   runningtotal.h   确定: adds one saved issue to the running total
-//   assistedentries.h the 19 entries of the menu 辅助输入 and their rule
+//   ledgerfield.h      the fields by control name, with captions and roles
+//   settlement.h       计算 and 特码盈亏
+//   ledgerfiles.h      the issue files and the odds file, 保存 and 打开
+//   runningtotal.h     确定: adds one saved issue to the running total
+//   assistedentries.h  the 19 entries of the menu 辅助输入 and their rule
+//   ledgertexts.h      every text the window shows
 //
 // A question (Yes/No) is put through a LedgerAsk callback while the operation
-// runs, since its answer decides what comes next.
+// runs, since its answer decides what comes next. Numbers are read from the
+// texts and written back in the result form at every step, so what the
+// window shows is always what the next step computes with.
 
 #include "ledger/ledgerfield.h"
 

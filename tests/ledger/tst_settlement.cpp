@@ -75,6 +75,8 @@ private Q_SLOTS:
     void settle();
     void settleFailure_data();
     void settleFailure();
+    void everyEntryField_data();
+    void everyEntryField();
     void balanceIsAllOrNothing();
 
 private:
@@ -298,6 +300,57 @@ void TstSettlement::settleFailure()
     const LedgerOutcome outcome = Settlement::settle(before);
     QCOMPARE(differences(withTexts(before, changed), outcome.sheet), QString());
     QCOMPARE(boxTexts(outcome.boxes), boxes);
+}
+
+void TstSettlement::everyEntryField_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("calculateReadsIt");
+    QTest::addColumn<bool>("settleReadsIt");
+
+    // The amounts and sides enter both totals; odds and the special number
+    // only the settlement; the issue, the regular numbers and the start issue
+    // neither.
+    for (const LedgerFieldInfo &info : ledgerFields()) {
+        if (info.role != LedgerFieldInfo::Role::FilteredEntry &&
+            info.role != LedgerFieldInfo::Role::FreeEntry)
+            continue;
+        const QString &name = info.objectName;
+        const bool amount = (name.startsWith(u"Text"_s) && name != u"Text50"_s) ||
+                            QStringList{u"d"_s, u"s"_s, u"b"_s, u"x"_s}.contains(name);
+        const bool settled =
+            amount || QStringList{u"Te7"_s, u"Te8"_s, u"Te14"_s, u"Te15"_s}.contains(name);
+        for (const QString &text : {QString(), u"abc"_s}) {
+            QTest::addRow("%s %s", qPrintable(name), text.isEmpty() ? "emptied" : "pasted abc")
+                << name << text << amount << settled;
+        }
+    }
+}
+
+void TstSettlement::everyEntryField()
+{
+    QFETCH(QString, fieldName);
+    QFETCH(QString, text);
+    QFETCH(bool, calculateReadsIt);
+    QFETCH(bool, settleReadsIt);
+
+    const LedgerSheet before = settledBefore(
+        merged(merged(kSides, {{u"Te7"_s, u"49"_s}, {u"date"_s, u"12"_s}}), {{fieldName, text}}));
+    const LedgerOutcome calculated = Settlement::calculate(before);
+    QCOMPARE(boxTexts(calculated.boxes),
+             calculateReadsIt ? QStringList{kCalculateBox} : QStringList{});
+    const LedgerOutcome settled = Settlement::settle(before);
+    QCOMPARE(boxTexts(settled.boxes), settleReadsIt ? QStringList{kSettleBox} : QStringList{});
+
+    // Neither writes an entry field.
+    for (const LedgerFieldInfo &info : ledgerFields()) {
+        if (info.role == LedgerFieldInfo::Role::FilteredEntry ||
+            info.role == LedgerFieldInfo::Role::FreeEntry) {
+            QCOMPARE(calculated.sheet.text(info.field), before.text(info.field));
+            QCOMPARE(settled.sheet.text(info.field), before.text(info.field));
+        }
+    }
 }
 
 void TstSettlement::balanceIsAllOrNothing()
