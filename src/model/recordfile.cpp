@@ -175,6 +175,16 @@ bool RecordFile::writeRecord(const QList<RecordField> &fields)
 {
     if (!m_writer || m_writeFailed)
         return false;
+    // Nothing is escaped, so a quote inside a text would end the field early
+    // when read back and shift every later field: such a record is refused and
+    // the file keeps its previous content.
+    const bool quoted = std::any_of(fields.cbegin(), fields.cend(), [](const RecordField &f) {
+        return f.kind() == RecordField::Kind::Text && f.toText().contains(Quote);
+    });
+    if (quoted) {
+        m_writeFailed = true;
+        return false;
+    }
     const QByteArray line = recordLine(fields);
     if (m_writer->write(line) != line.size())
         m_writeFailed = true;

@@ -73,6 +73,8 @@ public:
     // The file's content is replaced only when close() succeeds, so a failed
     // write never leaves a half-written ledger behind.
     bool openForWriting();
+    // False for a text holding a double quote, which could not be read back;
+    // the whole write then fails and close() keeps the previous file.
     bool writeRecord(const QList<RecordField> &fields);
 
     bool openForReading();

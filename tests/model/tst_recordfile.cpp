@@ -81,6 +81,7 @@ private Q_SLOTS:
     void contentReplacedOnlyOnClose();
     void writeIntoMissingFolderFails();
     void failedWriteKeepsExistingFile();
+    void textWithQuoteIsRefused();
     void existsAndRemove();
 
 private:
@@ -400,6 +401,28 @@ void TstRecordFile::failedWriteKeepsExistingFile()
         QVERIFY(!writer.close());
     }
     QCOMPARE(readBytes(file), old);
+}
+
+void TstRecordFile::textWithQuoteIsRefused()
+{
+    // Written unescaped, the quote would end the field early and the reader
+    // would take "," for a separator, shifting every later field.
+    const QString file = path(u"ledger"_s);
+    const QByteArray old = QByteArrayLiteral("\"old\"\r\n");
+    QVERIFY(writeBytes(file, old));
+
+    RecordFile writer(file);
+    QVERIFY(writer.openForWriting());
+    QVERIFY(!writer.writeRecord({text(u"5"_s), text(u"\",\""_s), text(u"7"_s)}));
+    QVERIFY(!writer.writeRecord({text(u"5"_s)}));
+    QVERIFY(!writer.close());
+    QCOMPARE(readBytes(file), old);
+
+    // A quote-free record after the refused one goes through on a fresh open.
+    QVERIFY(writer.openForWriting());
+    QVERIFY(writer.writeRecord({text(u"a,b"_s), number(3)}));
+    QVERIFY(writer.close());
+    QCOMPARE(readBytes(file), QByteArrayLiteral("\"a,b\",3\r\n"));
 }
 
 void TstRecordFile::existsAndRemove()

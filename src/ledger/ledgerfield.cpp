@@ -1,0 +1,122 @@
+#include "ledger/ledgerfield.h"
+
+#include "ledger/ledgertexts.h"
+
+#include <QHash>
+
+#include <vector>
+
+namespace {
+
+using F = LedgerField;
+using Role = LedgerFieldInfo::Role;
+
+namespace T = LedgerText;
+
+struct NamedField
+{
+    F field;
+    QStringView name;
+    Role role;
+    QStringView before;
+    QStringView after;
+};
+
+// Everything after the 49 amounts, in LedgerField order.
+constexpr NamedField kNamed[] = {
+    {F::d, u"d", Role::FilteredEntry, T::oddBet, {}},
+    {F::s, u"s", Role::FilteredEntry, T::evenBet, {}},
+    {F::b, u"b", Role::FilteredEntry, T::bigBet, {}},
+    {F::x, u"x", Role::FilteredEntry, T::smallBet, {}},
+    {F::Te8, u"Te8", Role::FilteredEntry, T::numberOdds, {}},
+    {F::Te14, u"Te14", Role::FreeEntry, T::parityOdds, {}},
+    {F::Te15, u"Te15", Role::FilteredEntry, T::sizeOdds, {}},
+    {F::date, u"date", Role::FilteredEntry, T::issueBefore, T::issueAfter},
+    {F::Te1, u"Te1", Role::FilteredEntry, T::regularNumbers, {}},
+    {F::Te2, u"Te2", Role::FilteredEntry, {}, {}},
+    {F::Te3, u"Te3", Role::FilteredEntry, {}, {}},
+    {F::Te4, u"Te4", Role::FilteredEntry, {}, {}},
+    {F::Te5, u"Te5", Role::FilteredEntry, {}, {}},
+    {F::Te6, u"Te6", Role::FilteredEntry, {}, {}},
+    {F::Te7, u"Te7", Role::FilteredEntry, T::specialNumber, {}},
+    {F::zs, u"zs", Role::Result, T::numberTotal, T::yuan},
+    {F::xzzje, u"xzzje", Role::Result, T::stakeTotal, T::yuan},
+    {F::Label13, u"Label13", Role::Result, T::specialBefore, T::specialAfter},
+    {F::tmje, u"tmje", Role::Result, {}, T::yuan},
+    {F::tg, u"tg", Role::Result, T::numberPayout, T::yuan},
+    {F::ds, u"ds", Role::Result, T::parityPayout, T::yuan},
+    {F::bx, u"bx", Role::Result, T::sizePayout, T::yuan},
+    {F::tmzje, u"tmzje", Role::Result, T::totalPayout, T::yuan},
+    {F::f, u"f", Role::Result, T::playerPays, T::yuan},
+    {F::win, u"win", Role::Result, T::bankerPays, T::yuan},
+    {F::Label20, u"Label20", Role::Hidden, {}, {}},
+    {F::Text50, u"Text50", Role::FilteredEntry, T::startIssue, {}},
+    {F::Label19, u"Label19", Role::Result, {}, {}},
+    {F::Label22, u"Label22", Role::Result, {}, T::yuan},
+    {F::Label21, u"Label21", Role::Hidden, {}, {}},
+};
+
+static_assert(std::size(kNamed) + kNumberCount == kLedgerFieldCount);
+
+constexpr bool inFieldOrder()
+{
+    for (std::size_t i = 0; i < std::size(kNamed); ++i) {
+        if (int(kNamed[i].field) != kNumberCount + int(i))
+            return false;
+    }
+    return true;
+}
+static_assert(inFieldOrder());
+
+const std::vector<LedgerFieldInfo> &table()
+{
+    static const std::vector<LedgerFieldInfo> fields = [] {
+        std::vector<LedgerFieldInfo> out;
+        out.reserve(kLedgerFieldCount);
+        const QString zero = QStringLiteral("0");
+        for (LottoNumber n = kFirstNumber; n <= kLastNumber; ++n)
+            out.push_back({amountField(n), QStringLiteral("Text%1").arg(n), zero,
+                           Role::FilteredEntry, numberText(n), QString()});
+        for (const NamedField &named : kNamed) {
+            const QString initial = named.field == F::Label19 ? T::runningLine.toString() : zero;
+            out.push_back({named.field, named.name.toString(), initial, named.role,
+                           named.before.toString(), named.after.toString()});
+        }
+        return out;
+    }();
+    return fields;
+}
+
+} // namespace
+
+std::span<const LedgerFieldInfo> ledgerFields()
+{
+    return table();
+}
+
+const LedgerFieldInfo &fieldInfo(LedgerField field)
+{
+    return table()[std::size_t(field)];
+}
+
+std::optional<LedgerField> fieldNamed(QStringView objectName)
+{
+    static const QHash<QString, LedgerField> byName = [] {
+        QHash<QString, LedgerField> out;
+        for (const LedgerFieldInfo &info : table())
+            out.insert(info.objectName, info.field);
+        return out;
+    }();
+    const auto it = byName.constFind(objectName.toString());
+    if (it == byName.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+bool keyFilterAccepts(LedgerField field, QChar typed)
+{
+    if (fieldInfo(field).role != Role::FilteredEntry)
+        return true;
+    const char16_t c = typed.unicode();
+    return c == u'\b' || (c >= u'0' && c <= u'9');
+}

@@ -1,0 +1,155 @@
+#include "ledger/ledgerfiles.h"
+
+#include "ledger/ledgersheet.h"
+#include "ledger/ledgertexts.h"
+#include "ledger/settlement.h"
+#include "model/recordfile.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace LedgerFiles {
+
+namespace {
+
+using F = LedgerField;
+
+constexpr std::array<F, kIssueFieldCount> kIssueFields = [] {
+    std::array<F, kIssueFieldCount> fields{};
+    std::size_t i = 0;
+    for (LottoNumber n = kFirstNumber; n <= kLastNumber; ++n)
+        fields[i++] = amountField(n);
+    for (F f : {F::d,   F::s,   F::b,   F::x,     F::Te1,   F::Te2,     F::Te3,     F::Te4,
+                F::Te5, F::Te6, F::Te7, F::zs,    F::xzzje, F::Label20, F::Label13, F::tmje,
+                F::tg,  F::ds,  F::bx,  F::tmzje, F::f,     F::win})
+        fields[i++] = f;
+    return fields;
+}();
+
+constexpr std::array<F, kOddsFieldCount> kOddsFields = {F::Te8, F::Te14, F::Te15};
+
+bool isIssueNumber(const QString &text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool writeTexts(const std::optional<QString> &path, const LedgerSheet &sheet,
+                std::span<const F> fields)
+{
+    if (!path)
+        return false;
+    QList<RecordField> record;
+    record.reserve(qsizetype(fields.size()));
+    for (F f : fields)
+        record.append(RecordField::text(sheet.text(f)));
+    RecordFile file(*path);
+    // Without close() the file object discards what it wrote.
+    return file.openForWriting() && file.writeRecord(record) && file.close();
+}
+
+LedgerOutcome withBox(LedgerOutcome outcome, QStringView title, QStringView text)
+{
+    outcome.boxes.append({title.toString(), text.toString()});
+    return outcome;
+}
+
+} // namespace
+
+std::span<const LedgerField> issueFields()
+{
+    return kIssueFields;
+}
+
+std::optional<QString> issuePath(const QString &issue, const DataFolder &folder)
+{
+    if (!isIssueNumber(issue))
+        return std::nullopt;
+    return folder.pathOf(issue);
+}
+
+std::optional<QStringList> readTexts(const QString &path, int count)
+{
+    RecordFile file(path);
+    if (!file.openForReading())
+        return std::nullopt;
+    QStringList texts;
+    texts.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const std::optional<RecordField> field = file.readField();
+        if (!field)
+            return std::nullopt;
+        QString text = field->toText();
+        if (text.contains(QChar::ReplacementCharacter))
+            return std::nullopt;
+        texts.append(std::move(text));
+    }
+    return texts;
+}
+
+bool writeIssue(const LedgerSheet &sheet, const DataFolder &folder)
+{
+    return writeTexts(issuePath(sheet.text(F::date), folder), sheet, kIssueFields);
+}
+
+LedgerSheet readOdds(const LedgerSheet &sheet, const DataFolder &folder)
+{
+    const std::optional<QString> path = folder.pathOf(oddsFileName.toString());
+    const std::optional<QStringList> texts =
+        path ? readTexts(*path, kOddsFieldCount) : std::nullopt;
+    if (!texts)
+        return sheet;
+    LedgerSheet next = sheet;
+    for (std::size_t i = 0; i < kOddsFields.size(); ++i)
+        next.setText(kOddsFields[i], texts->at(qsizetype(i)));
+    return next;
+}
+
+bool writeOdds(const LedgerSheet &sheet, const DataFolder &folder)
+{
+    return writeTexts(folder.pathOf(oddsFileName.toString()), sheet, kOddsFields);
+}
+
+LedgerOutcome save(const LedgerSheet &sheet, const DataFolder &folder, const LedgerAsk &ask)
+{
+    LedgerOutcome outcome{sheet, {}};
+    const std::optional<double> drawn = sheet.number(F::Te7);
+    if (!drawn || (*drawn > 0 && !Settlement::balance(outcome.sheet)))
+        return withBox(std::move(outcome), LedgerText::saveFailedTitle, LedgerText::saveFailed);
+
+    if (!ask({LedgerText::questionTitle.toString(), LedgerText::saveQuestion.toString()}))
+        return outcome;
+    if (!writeIssue(outcome.sheet, folder))
+        return withBox(std::move(outcome), LedgerText::saveFailedTitle, LedgerText::saveFailed);
+    return outcome;
+}
+
+LedgerOutcome open(const LedgerSheet &sheet, const DataFolder &folder, const LedgerAsk &ask)
+{
+    LedgerOutcome outcome{sheet, {}};
+    if (!ask({LedgerText::questionTitle.toString(), LedgerText::openQuestion.toString()}))
+        return outcome;
+
+    const std::optional<QString> path = issuePath(sheet.text(F::date), folder);
+    const std::optional<QStringList> texts =
+        path ? readTexts(*path, kIssueFieldCount) : std::nullopt;
+    if (!texts)
+        return withBox(std::move(outcome), LedgerText::openFailedTitle, LedgerText::openFailed);
+
+    LedgerSheet next = sheet;
+    for (std::size_t i = 0; i < kIssueFields.size(); ++i)
+        next.setText(kIssueFields[i], texts->at(qsizetype(i)));
+    // A net result that is no number cannot be added; the file is then as
+    // unreadable as a short one and nothing changes.
+    const std::optional<double> net = next.number(F::Label20);
+    const std::optional<double> total = next.number(F::Label21);
+    if (!net || !total || !next.setNumber(F::Label21, *net + *total))
+        return withBox(std::move(outcome), LedgerText::openFailedTitle, LedgerText::openFailed);
+    outcome.sheet = std::move(next);
+    return outcome;
+}
+
+} // namespace LedgerFiles

@@ -1,0 +1,48 @@
+#include "ledger/runningtotal.h"
+
+#include "ledger/ledgerfiles.h"
+#include "ledger/ledgersheet.h"
+#include "ledger/ledgertexts.h"
+#include "model/numbertext.h"
+
+#include <cmath>
+#include <utility>
+
+namespace RunningTotal {
+
+LedgerOutcome addNextIssue(const LedgerSheet &sheet, const DataFolder &folder)
+{
+    using F = LedgerField;
+    LedgerOutcome outcome{sheet, {}};
+    const auto failed = [&outcome] {
+        outcome.boxes.append(
+            {LedgerText::runningFailedTitle.toString(), LedgerText::runningFailed.toString()});
+        return std::move(outcome);
+    };
+
+    const std::optional<QString> path = LedgerFiles::issuePath(sheet.text(F::Text50), folder);
+    const std::optional<QStringList> texts =
+        path ? LedgerFiles::readTexts(*path, kNetResultField) : std::nullopt;
+    if (!texts)
+        return failed();
+
+    const std::optional<double> net = parseNumberText(texts->at(kNetResultField - 1));
+    const std::optional<double> total = sheet.number(F::Label21);
+    const std::optional<double> issue = sheet.number(F::Text50);
+    if (!net || !total || !issue)
+        return failed();
+
+    LedgerSheet next = sheet;
+    if (!next.setNumber(F::Label21, *net + *total) || !next.setNumber(F::Text50, *issue + 1))
+        return failed();
+    const double shown = next.number(F::Label21).value_or(0);
+    next.setText(F::Label19, (shown < 0   ? LedgerText::runningLoss
+                              : shown > 0 ? LedgerText::runningWin
+                                          : LedgerText::runningEven)
+                                 .toString());
+    next.setNumber(F::Label22, std::abs(shown));
+    outcome.sheet = std::move(next);
+    return outcome;
+}
+
+} // namespace RunningTotal

@@ -1,0 +1,68 @@
+#pragma once
+
+// What the ledger tests share: sheets built from (object name, text) pairs,
+// the differences between two sheets by field name, and boxes as plain text
+// so that tables can list them.
+
+#include "ledger/ledgerfield.h"
+#include "ledger/ledgeroutcome.h"
+#include "ledger/ledgersheet.h"
+
+#include <QFile>
+#include <QMap>
+#include <QStringList>
+#include <QTest>
+
+// Field object name -> text.
+using Texts = QMap<QString, QString>;
+
+inline LedgerField field(const QString &objectName)
+{
+    const std::optional<LedgerField> f = fieldNamed(objectName);
+    if (!f)
+        qFatal("no ledger field %s", qPrintable(objectName));
+    return *f;
+}
+
+inline LedgerSheet withTexts(LedgerSheet sheet, const Texts &texts)
+{
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        sheet.setText(field(it.key()), it.value());
+    return sheet;
+}
+
+// "zs: \"10\" instead of \"0\"" per field that differs; empty when none does.
+inline QString differences(const LedgerSheet &expected, const LedgerSheet &actual)
+{
+    QStringList out;
+    for (const LedgerFieldInfo &info : ledgerFields()) {
+        if (expected.text(info.field) != actual.text(info.field))
+            out.append(
+                QStringLiteral("%1: \"%2\" instead of \"%3\"")
+                    .arg(info.objectName, actual.text(info.field), expected.text(info.field)));
+    }
+    return out.join(QStringLiteral("; "));
+}
+
+// "title: text", in the order the boxes are shown.
+inline QStringList boxTexts(const QList<LedgerBox> &boxes)
+{
+    QStringList out;
+    for (const LedgerBox &box : boxes)
+        out.append(box.title + QStringLiteral(": ") + box.text);
+    return out;
+}
+
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("<missing>");
+    return file.readAll();
+}
+
+inline bool writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
