@@ -17,7 +17,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -92,6 +94,41 @@ int main(int argc, char *argv[])
 
     const QList<Shot> shots = {
         {"main-window", [&main]() -> QWidget * { return &main; }, 4000},
+        // After a complete run of the worked example; the run comes with the
+        // timer's tick, within the settling time.
+        {"predictor-window",
+         [&main]() -> QWidget * {
+             main.findChild<QAction *>(QStringLiteral("kjrq"))->trigger();
+             QWidget *window = visibleTopLevel("Form7");
+             if (!window)
+                 return nullptr;
+             const QStringList draw = {QStringLiteral("05"), QStringLiteral("12"),
+                                       QStringLiteral("23"), QStringLiteral("34"),
+                                       QStringLiteral("41"), QStringLiteral("48")};
+             for (int i = 0; i < draw.size(); ++i) {
+                 window->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i + 1))
+                     ->setText(draw[i]);
+                 window->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i + 20))
+                     ->setText(draw[i]);
+             }
+             window->findChild<QLineEdit *>(QStringLiteral("Text7"))->setText(QStringLiteral("07"));
+             window->findChild<QLineEdit *>(QStringLiteral("Text10"))
+                 ->setText(QStringLiteral("45"));
+             window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+             return window;
+         },
+         6000},
+        {"reference-window",
+         [&main]() -> QWidget * {
+             main.findChild<QAction *>(QStringLiteral("textt"))->trigger();
+             QWidget *window = visibleTopLevel("txt2");
+             if (!window)
+                 return nullptr;
+             window->findChild<QLineEdit *>(QStringLiteral("T1"))->setText(QStringLiteral("7"));
+             window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+             return window;
+         },
+         1000},
     };
 
     int failures = 0;
@@ -122,7 +159,6 @@ int main(int argc, char *argv[])
             QTimer::singleShot(300, takeNext);
         });
     };
-    Q_UNUSED(visibleTopLevel);
     QTimer::singleShot(0, takeNext);
     return app.exec();
 }

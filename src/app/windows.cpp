@@ -2,11 +2,16 @@
 
 #include "board/mainwindow.h"
 #include "board/shellentries.h"
+#include "predictor/predictorwindow.h"
+#include "reference/referencewindow.h"
 #include "ui/websupport.h"
+
+#include <QPointer>
+
+#include <memory>
 
 void registerWindows(MainWindow &main, Dialogs &dialogs, const DataFolder &folder)
 {
-    Q_UNUSED(dialogs);
     Q_UNUSED(folder);
     for (const ShellEntry &entry : shellEntries()) {
         if (entry.action != ShellEntry::Action::OpenWebPage)
@@ -16,4 +21,21 @@ void registerWindows(MainWindow &main, Dialogs &dialogs, const DataFolder &folde
             return web ? web->createWebWindow(name) : nullptr;
         });
     }
+
+    // One predictor at a time: choosing it again brings the open one to the
+    // front. The main window copies an opener before calling it, so the open
+    // window is kept where every copy sees it.
+    auto predictor = std::make_shared<QPointer<PredictorWindow>>();
+    main.setOpener(u"kjrq", [&dialogs, predictor]() -> QWidget * {
+        // A closed window lingers hidden until its deletion comes round.
+        if (PredictorWindow *open = *predictor; open && open->isVisible()) {
+            open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
+            open->raise();
+            open->activateWindow();
+            return nullptr;
+        }
+        *predictor = new PredictorWindow(dialogs);
+        return *predictor;
+    });
+    main.setOpener(u"textt", [&dialogs]() -> QWidget * { return new ReferenceWindow(dialogs); });
 }

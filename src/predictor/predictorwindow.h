@@ -1,0 +1,51 @@
+#pragma once
+
+// The window `Form7`: the boxes of the last draw, the results of a run and
+// the status line. A click on "确定" makes the run pending; the tick of
+// Timer1 hands the input texts to PredictorFormula::compute and shows what
+// it returns. A failed run stays pending and tries again a full interval
+// after its box is closed.
+
+#include "predictor/predictorformula.h"
+
+#include <QWidget>
+
+#include <array>
+
+class Dialogs;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+class PredictorWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kInterval = 5000;
+
+    explicit PredictorWindow(Dialogs &dialogs, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QLineEdit *addBox(const QString &name, const QString &text, QGridLayout *grid, int row,
+                      int column);
+    void createInputRows(QGridLayout *grid);
+    void createOutputRows(QGridLayout *grid);
+
+    void confirm();
+    void run();
+    void showResult(const PredictorFormula::Result &result);
+
+    Dialogs &m_dialogs;
+    std::array<QLineEdit *, PredictorFormula::kInputCount> m_inputs{};
+    // Label6 is the status line, not a box: its slot stays empty.
+    std::array<QLineEdit *, PredictorFormula::kOutputCount> m_outputs{};
+    QLabel *m_status = nullptr;
+    QPushButton *m_confirm = nullptr;
+    QTimer *m_timer = nullptr;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+// The window `txt2`: the lookup of one number's description line above the
+// fixed reference boxes. The texts come from ReferenceBoxes and the lookup's
+// outcome from NumberLookup; the window only shows them.
+
+#include <QWidget>
+
+class Dialogs;
+class QLineEdit;
+class QPushButton;
+
+class ReferenceWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ReferenceWindow(Dialogs &dialogs, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void createLookup();
+    void createFixedBoxes();
+    void lookUp();
+
+    Dialogs &m_dialogs;
+    QLineEdit *m_number = nullptr; // T1
+    QLineEdit *m_result = nullptr; // T2
+    QPushButton *m_confirm = nullptr;
+};
