@@ -10,6 +10,7 @@
 #include "model/datafolder.h"
 #include "startup/firstframeprobe.h"
 #include "ui/dialogs.h"
+#include "ui/translations.h"
 #include "ui/websupport.h"
 
 #include <QApplication>
@@ -92,6 +93,7 @@ int main(int argc, char *argv[])
         prepareProcessForBrowser(argc, argv); // as the program does
     QApplication app(argc, argv);
     QApplication::setApplicationName(kApplicationTitle.toString());
+    installChineseQtTranslations(); // as the program does
 
     NoBrowser noBrowser;
     FailingDialogs dialogs;
