@@ -2,12 +2,19 @@
 
 #include "board/mainwindow.h"
 #include "board/shellentries.h"
+#include "tally/handtallywindow.h"
+#include "tally/tallywindow.h"
 #include "ui/websupport.h"
 
 void registerWindows(MainWindow &main, Dialogs &dialogs, const DataFolder &folder)
 {
-    Q_UNUSED(dialogs);
-    Q_UNUSED(folder);
+    main.setOpener(u"xmcs",
+                   [&dialogs, folder]() -> QWidget * { return new TallyWindow(dialogs, folder); });
+    main.setOpener(u"wxtj",
+                   []() -> QWidget * { return new HandTallyWindow(HandTallyWindow::Kind::Tails); });
+    main.setOpener(u"sxtj",
+                   []() -> QWidget * { return new HandTallyWindow(HandTallyWindow::Kind::Signs); });
+
     for (const ShellEntry &entry : shellEntries()) {
         if (entry.action != ShellEntry::Action::OpenWebPage)
             continue;
