@@ -25,6 +25,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void fitTo(const QString &text);
+
     Dialogs &m_dialogs;
     QPlainTextEdit *m_text = nullptr;
     std::optional<TallyBox> m_box;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +51,12 @@ void moveOver(QWidget *widget, QPoint at = QPoint(2, 2))
 QColor background(const QWidget *widget)
 {
     return widget->palette().color(QPalette::Window);
+}
+
+// Every line of the box in sight: it has no scroll bars.
+bool allLinesInSight(QPlainTextEdit *text)
+{
+    return text->verticalScrollBar()->maximum() == 0 && text->horizontalScrollBar()->maximum() == 0;
 }
 
 QString twoDigits(int n)
@@ -173,9 +180,16 @@ void TstTallyWindows::init()
 void TstTallyWindows::cleanup()
 {
     QVERIFY2(m_dialogs.unusedAnswers() == 0, "an answer was scripted for a box that never came");
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w != m_window.get() && w->isWindow() && w->isVisible())
-            w->close();
+    // A window that brings another back as it closes is followed by that one.
+    for (bool closed = true; closed;) {
+        closed = false;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w != m_window.get() && w->isVisible()) {
+                w->close();
+                closed = true;
+                break;
+            }
+        }
     }
     m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -564,6 +578,7 @@ void TstTallyWindows::outputRunsThroughPopUpAndResult()
     for (int k = 3; k <= 12; ++k)
         lines.append(QStringLiteral("共%1次：").arg(twoDigits(k)));
     QCOMPARE(text->toPlainText(), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QVERIFY(allLinesInSight(text));
     QVERIFY(m_dialogs.shown().isEmpty());
 
     // Closing the result brings the tally back as it was; the files stay.
@@ -659,6 +674,7 @@ void TstTallyWindows::resultReadFailure()
     QCOMPARE(m_dialogs.shown()[0].text, text);
     QVERIFY(result->isVisible());
     QCOMPARE(result->findChild<QPlainTextEdit *>()->toPlainText(), shown);
+    QVERIFY(allLinesInSight(result->findChild<QPlainTextEdit *>()));
     result->close();
     QVERIFY(tj->isVisible());
     QVERIFY(!m_window->isVisible());
