@@ -17,7 +17,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -69,6 +71,85 @@ QWidget *visibleTopLevel(const char *name)
             return w;
     }
     return nullptr;
+}
+
+// Opens a window from the main window's menu, as the player would.
+QWidget *openEntry(MainWindow &main, const char *entry, const char *window)
+{
+    QAction *action = main.findChild<QAction *>(QString::fromLatin1(entry));
+    if (!action)
+        return nullptr;
+    action->trigger();
+    return visibleTopLevel(window);
+}
+
+// Presses and releases a button over a control, as many times as asked.
+void click(QWidget *window, const char *name, int times = 1,
+           Qt::MouseButton button = Qt::LeftButton)
+{
+    auto *target = window ? window->findChild<QWidget *>(QString::fromLatin1(name)) : nullptr;
+    if (!target)
+        return;
+    const QPointF at = QRectF(target->rect()).center();
+    const QPointF global = target->mapToGlobal(at);
+    for (int i = 0; i < times; ++i) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, button, button, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, button, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+// Moves the pointer over a control, or over the bare window at its corner
+// when no name is given.
+void pointAt(QWidget *window, const char *name = nullptr)
+{
+    QWidget *target =
+        window && name ? window->findChild<QWidget *>(QString::fromLatin1(name)) : window;
+    if (!target)
+        return;
+    const QPointF at = name ? QRectF(target->rect()).center() : QPointF(2, 2);
+    QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+}
+
+void waitMs(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Every window but the main one, closed; a window that brings another back
+// as it closes is followed by that one.
+void closeAllBut(QWidget *main)
+{
+    for (bool closed = true; closed;) {
+        closed = false;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w != main && w->isVisible()) {
+                w->close();
+                closed = true;
+                break;
+            }
+        }
+    }
+}
+
+// The number tally after a few presses and clicks, so that its counters
+// show values.
+QWidget *countSome(MainWindow &main)
+{
+    QWidget *tally = openEntry(main, "xmcs", "tj");
+    click(tally, "number07", 3);
+    click(tally, "number49", 2);
+    click(tally, "number10", 1, Qt::RightButton);
+    click(tally, "cellRed");
+    pointAt(tally); // the bare window: 红 is light blue again
+    click(tally, "cellDigitSum6");
+    return tally;
 }
 
 } // namespace
@@ -129,6 +210,35 @@ int main(int argc, char *argv[])
              return window;
          },
          1000},
+        {"tally-window", [&main] { return countSome(main); }, 800},
+        {"tally-result",
+         [&main]() -> QWidget * {
+             click(countSome(main), "Label99");
+             waitMs(2500); // the pop-up's own time
+             return visibleTopLevel("tjjg");
+         },
+         800},
+        {"tail-tally",
+         [&main] {
+             QWidget *tails = openEntry(main, "wxtj", "Form10");
+             click(tails, "Label16", 3);
+             click(tails, "Label18", 2);
+             click(tails, "Label12", 1, Qt::RightButton);
+             click(tails, "Command1");
+             pointAt(tails, "Label18");
+             return tails;
+         },
+         800},
+        {"zodiac-tally",
+         [&main] {
+             QWidget *signs = openEntry(main, "sxtj", "form11");
+             click(signs, "Label13", 2);
+             click(signs, "Label15", 3);
+             click(signs, "Label12");
+             click(signs, "Command1");
+             return signs;
+         },
+         800},
     };
 
     int failures = 0;
@@ -154,8 +264,7 @@ int main(int argc, char *argv[])
             } else {
                 std::printf("%s\n", qPrintable(path));
             }
-            if (window != &main)
-                window->close();
+            closeAllBut(&main);
             QTimer::singleShot(300, takeNext);
         });
     };

@@ -4,6 +4,8 @@
 #include "board/shellentries.h"
 #include "predictor/predictorwindow.h"
 #include "reference/referencewindow.h"
+#include "tally/handtallywindow.h"
+#include "tally/tallywindow.h"
 #include "ui/websupport.h"
 
 #include <QPointer>
@@ -12,7 +14,13 @@
 
 void registerWindows(MainWindow &main, Dialogs &dialogs, const DataFolder &folder)
 {
-    Q_UNUSED(folder);
+    main.setOpener(u"xmcs",
+                   [&dialogs, folder]() -> QWidget * { return new TallyWindow(dialogs, folder); });
+    main.setOpener(u"wxtj",
+                   []() -> QWidget * { return new HandTallyWindow(HandTallyWindow::Kind::Tails); });
+    main.setOpener(u"sxtj",
+                   []() -> QWidget * { return new HandTallyWindow(HandTallyWindow::Kind::Signs); });
+
     for (const ShellEntry &entry : shellEntries()) {
         if (entry.action != ShellEntry::Action::OpenWebPage)
             continue;

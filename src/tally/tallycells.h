@@ -40,8 +40,10 @@ constexpr int kTallyGridColumns = 12;
 const std::array<std::array<LottoNumber, kTallyGridColumns>, kTallyGridRows> &tallyGrid();
 
 // Object names of the other controls; the counter of number n is "Label" + n
-// (counterName in tallyboard.h).
+// (counterName in tallyboard.h), its number cell "number" + the two-digit
+// number ("number07"), since the names Label1 .. Label49 are the counters'.
 namespace TallyControl {
+inline constexpr QStringView numberCellLead = u"number";
 inline constexpr QStringView countMode = u"Option1";
 inline constexpr QStringView undoMode = u"Option2";
 inline constexpr QStringView stayOnTop = u"mnustayontop2";

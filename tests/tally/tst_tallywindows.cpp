@@ -1,0 +1,836 @@
+#include "app/windows.h"
+#include "board/mainwindow.h"
+#include "support/fakewebsupport.h"
+#include "support/scripteddialogs.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kLightBlue(192, 192, 255);
+const QColor kCyan(0, 255, 255);
+
+// Qt reports the last window closed only while the application's event loop
+// runs, so whether a step would end the program is checked inside one.
+int lastWindowClosedCount(const std::function<void()> &action)
+{
+    QSignalSpy spy(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, qApp, [&action] {
+        action();
+        QCoreApplication::exit(0);
+    });
+    QApplication::exec();
+    return int(spy.count());
+}
+
+void moveOver(QWidget *widget, QPoint at = QPoint(2, 2))
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+QColor background(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::Window);
+}
+
+// Every line of the box in sight: it has no scroll bars.
+bool allLinesInSight(QPlainTextEdit *text)
+{
+    return text->verticalScrollBar()->maximum() == 0 && text->horizontalScrollBar()->maximum() == 0;
+}
+
+QString twoDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// The result text of counters that are all "0", as the box shows it: the
+// first `lines` lines.
+QString allZeroResult(int lines)
+{
+    QStringList out;
+    for (int k = 0; k < lines; ++k) {
+        QString line = QStringLiteral("共%1次：").arg(twoDigits(k));
+        if (k == 0) {
+            for (int n = 1; n < 49; ++n)
+                line += QString::number(n) + QLatin1Char(',');
+            line += QStringLiteral("49");
+        }
+        out.append(line + QLatin1Char('\n'));
+    }
+    return out.join(QString());
+}
+
+} // namespace
+
+// The tally windows opened from the main window's menu: the number tally
+// with its output through the pop-up into the result window, and the tail
+// and zodiac tallies.
+class TstTallyWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void numberTallyLayout();
+    void numberPress_data();
+    void numberPress();
+    void categoryClick_data();
+    void categoryClick();
+    void cellColours_data();
+    void cellColours();
+    void clearAll_data();
+    void clearAll();
+    void stayOnTop_data();
+    void stayOnTop();
+    void outputRunsThroughPopUpAndResult();
+    void outputFailureKeepsTheTallyWindow();
+    void resultReadFailure_data();
+    void resultReadFailure();
+    void reopenedTallyStartsAfresh();
+    void handTally_data();
+    void handTally();
+    void handTallyHover_data();
+    void handTallyHover();
+
+private:
+    QWidget *open(const char *entry, const char *window);
+    QWidget *topLevel(const char *name) const;
+    QString filePath(int count) const
+    {
+        return m_dir->filePath(QString::number(count) + QStringLiteral(".txt"));
+    }
+    // Clicks "结果输出" and lets the pop-up's timer fire at once; the result
+    // window, or nullptr.
+    QWidget *runOutput(QWidget *tally, const std::function<void()> &beforeTimer = {});
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    ScriptedDialogs m_dialogs;
+    FakeWebSupport m_web;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+QWidget *TstTallyWindows::topLevel(const char *name) const
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+QWidget *TstTallyWindows::open(const char *entry, const char *window)
+{
+    QAction *action = m_window->findChild<QAction *>(QString::fromLatin1(entry));
+    if (!action || !action->isVisible())
+        return nullptr;
+    action->trigger();
+    return topLevel(window);
+}
+
+QWidget *TstTallyWindows::runOutput(QWidget *tally, const std::function<void()> &beforeTimer)
+{
+    QTest::mouseClick(tally->findChild<QLabel *>(QStringLiteral("Label99")), Qt::LeftButton);
+    QWidget *popUp = topLevel("out");
+    if (!popUp)
+        return nullptr;
+    if (beforeTimer)
+        beforeTimer();
+    QPointer<QWidget> watch(popUp);
+    popUp->findChild<QTimer *>()->start(0);
+    if (!QTest::qWaitFor([&watch] { return !watch || !watch->isVisible(); }))
+        return nullptr;
+    return topLevel("tjjg");
+}
+
+void TstTallyWindows::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_dialogs.clear();
+    m_web = FakeWebSupport();
+    m_window = std::make_unique<MainWindow>(m_dialogs, DataFolder(m_dir->path()),
+                                            [this] { return &m_web; });
+    registerWindows(*m_window, m_dialogs, DataFolder(m_dir->path()));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_VERIFY(m_window->findChild<QWidget *>(QStringLiteral("WebBrowser1")));
+}
+
+void TstTallyWindows::cleanup()
+{
+    QVERIFY2(m_dialogs.unusedAnswers() == 0, "an answer was scripted for a box that never came");
+    // A window that brings another back as it closes is followed by that one.
+    for (bool closed = true; closed;) {
+        closed = false;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w != m_window.get() && w->isVisible()) {
+                w->close();
+                closed = true;
+                break;
+            }
+        }
+    }
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_dir.reset();
+}
+
+void TstTallyWindows::numberTallyLayout()
+{
+    QWidget *tj = open("xmcs", "tj");
+    QVERIFY(tj);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(tj->windowTitle(), QStringLiteral("号码统计"));
+    QVERIFY(!tj->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(tj->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QCOMPARE(background(tj), kLightBlue);
+
+    struct Placed
+    {
+        QPoint at;
+        QString text;
+    };
+    QList<Placed> numbers;
+    for (int n = 1; n <= 49; ++n) {
+        const auto named = tj->findChildren<QLabel *>(QStringLiteral("Label%1").arg(n));
+        QCOMPARE(named.size(), 1); // the counter's name belongs to it alone
+        QLabel *counter = named.first();
+        auto *cell = tj->findChild<QLabel *>(QStringLiteral("number") + twoDigits(n));
+        QVERIFY(cell);
+        QCOMPARE(cell->text(), twoDigits(n));
+        QCOMPARE(counter->text(), QStringLiteral("0"));
+        // Directly below its number, in the same column.
+        QCOMPARE(counter->geometry().center().x(), cell->geometry().center().x());
+        QVERIFY(counter->geometry().top() > cell->geometry().bottom());
+        QVERIFY(counter->geometry().top() - cell->geometry().bottom() < 8);
+        QCOMPARE(counter->palette().color(QPalette::WindowText),
+                 n <= 36 ? QColor(128, 64, 0) : QColor(128, 0, 0));
+        QVERIFY(cell->font().bold());
+        QCOMPARE(cell->font().pointSize(), 12);
+        QCOMPARE(counter->font().pointSizeF(), 10.5);
+        QVERIFY(!cell->autoFillBackground());
+        numbers.append({cell->geometry().topLeft(), cell->text()});
+    }
+
+    // Read row by row, top to bottom, left to right; a row is what lies
+    // within a few pixels of its first control's height.
+    const auto readRows = [](QList<Placed> placed) {
+        std::sort(placed.begin(), placed.end(),
+                  [](const Placed &a, const Placed &b) { return a.at.y() < b.at.y(); });
+        QList<QList<Placed>> rows;
+        for (const Placed &p : placed) {
+            if (rows.isEmpty() || p.at.y() - rows.last().first().at.y() > 4)
+                rows.append(QList<Placed>());
+            rows.last().append(p);
+        }
+        QStringList out;
+        for (QList<Placed> &row : rows) {
+            std::sort(row.begin(), row.end(),
+                      [](const Placed &a, const Placed &b) { return a.at.x() < b.at.x(); });
+            QStringList texts;
+            for (const Placed &p : row)
+                texts.append(p.text);
+            out.append(texts.join(QLatin1Char(' ')));
+        }
+        return out;
+    };
+    QCOMPARE(readRows(numbers), (QStringList{
+                                    QStringLiteral("09 10 11 12 01 02 03 04 05 06 07 08 49"),
+                                    QStringLiteral("21 22 23 24 13 14 15 16 17 18 19 20"),
+                                    QStringLiteral("33 34 35 36 25 26 27 28 29 30 31 32"),
+                                    QStringLiteral("45 46 47 48 37 38 39 40 41 42 43 44"),
+                                }));
+
+    // The category and command cells with the controls of the last row,
+    // all below the grid.
+    QList<Placed> below;
+    const int gridBottom = tj->findChild<QLabel *>(QStringLiteral("Label44"))->geometry().bottom();
+    for (QWidget *w : tj->findChildren<QWidget *>()) {
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(w); label && label->frameShape() == QFrame::Box)
+            text = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            text = button->objectName() + QLatin1Char(':') + button->text();
+        if (text.isEmpty())
+            continue;
+        QVERIFY(w->geometry().top() > gridBottom);
+        // Controls of one row share their vertical centre.
+        below.append({QPoint(w->x(), w->geometry().center().y()), text});
+    }
+    QCOMPARE(
+        readRows(below),
+        (QStringList{
+            QStringLiteral("单 双 红 蓝 绿 金 木 水 火 土 合双 合单 鼠 牛 虎 兔"),
+            QStringLiteral("龙 蛇 马 羊 猴 鸡 狗 猪 1尾 2尾 3尾 4尾 5尾 6尾 7尾 8尾"),
+            QStringLiteral("9尾 0尾 合1 合2 合3 合4 合5 合6 合7 合8 合9 合10 合11 合12"),
+            QStringLiteral("合13 0头 1头 2头 3头 4头 小数 大数"),
+            QStringLiteral("mnustayontop2:总在最前 Option1:统计 Option2:撤消 全部清零 结果输出"),
+        }));
+    QCOMPARE(tj->findChild<QLabel *>(QStringLiteral("Label98"))->text(),
+             QStringLiteral("全部清零"));
+    QCOMPARE(tj->findChild<QLabel *>(QStringLiteral("Label99"))->text(),
+             QStringLiteral("结果输出"));
+    QVERIFY(tj->findChild<QAbstractButton *>(QStringLiteral("Option1"))->isChecked());
+    QVERIFY(!tj->findChild<QAbstractButton *>(QStringLiteral("mnustayontop2"))->isChecked());
+}
+
+void TstTallyWindows::numberPress_data()
+{
+    QTest::addColumn<QString>("presses"); // L, M, R for the buttons
+    QTest::addColumn<bool>("undoMode");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("counter");
+
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("right on zero gives -1") << "R" << false << none << "-1";
+    QTest::newRow("left after right is zero again") << "RL" << false << none << "0";
+    QTest::newRow("middle raises") << "M" << false << none << "1";
+    QTest::newRow("undo mode leaves a left press raising") << "LL" << true << none << "2";
+    QTest::newRow("shift and control are ignored")
+        << "RRL" << false << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier) << "-1";
+    QTest::newRow("no bound above twelve")
+        << QString(13, QLatin1Char('L')) << false << none << "13";
+}
+
+void TstTallyWindows::numberPress()
+{
+    QFETCH(QString, presses);
+    QFETCH(bool, undoMode);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, counter);
+
+    QWidget *tj = open("xmcs", "tj");
+    QVERIFY(tj);
+    if (undoMode)
+        QTest::mouseClick(tj->findChild<QAbstractButton *>(QStringLiteral("Option2")),
+                          Qt::LeftButton);
+    auto *cell = tj->findChild<QLabel *>(QStringLiteral("number07"));
+    for (QChar p : presses) {
+        const Qt::MouseButton button = p == u'R'   ? Qt::RightButton
+                                       : p == u'M' ? Qt::MiddleButton
+                                                   : Qt::LeftButton;
+        // The button going down counts; no release follows.
+        QTest::mousePress(cell, button, modifiers);
+    }
+    QCOMPARE(tj->findChild<QLabel *>(QStringLiteral("Label7"))->text(), counter);
+    QCOMPARE(tj->findChild<QLabel *>(QStringLiteral("Label8"))->text(), QStringLiteral("0"));
+}
+
+void TstTallyWindows::categoryClick_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<bool>("undoMode");
+    QTest::addColumn<QString>("members");
+
+    QTest::newRow("合13 raises 49 alone") << "cellDigitSum13" << false << "49";
+    QTest::newRow("0尾 raises the four tens") << "cellTail0" << false << "10 20 30 40";
+    QTest::newRow("0头 raises 01 to 09") << "cellHead0" << false << "01 02 03 04 05 06 07 08 09";
+    QTest::newRow("猴 in undo mode lowers its five") << "cellMonkey" << true << "01 13 25 37 49";
+    QTest::newRow("合6 in undo mode lowers its five")
+        << "cellDigitSum6" << true << "06 15 24 33 42";
+}
+
+void TstTallyWindows::categoryClick()
+{
+    QFETCH(QString, cell);
+    QFETCH(bool, undoMode);
+    QFETCH(QString, members);
+
+    QWidget *tj = open("xmcs", "tj");
+    QVERIFY(tj);
+    const auto counters = [tj] {
+        QStringList out;
+        for (int n = 1; n <= 49; ++n)
+            out.append(tj->findChild<QLabel *>(QStringLiteral("Label%1").arg(n))->text());
+        return out;
+    };
+    const QStringList zeros(49, QStringLiteral("0"));
+    QStringList expected = zeros;
+    for (const QString &m : members.split(QLatin1Char(' ')))
+        expected[m.toInt() - 1] = undoMode ? QStringLiteral("-1") : QStringLiteral("1");
+
+    if (undoMode) {
+        QTest::mouseClick(tj->findChild<QAbstractButton *>(QStringLiteral("Option2")),
+                          Qt::LeftButton);
+        QVERIFY(!tj->findChild<QAbstractButton *>(QStringLiteral("Option1"))->isChecked());
+    }
+    auto *target = tj->findChild<QLabel *>(cell);
+    QVERIFY(target);
+    QTest::mousePress(target, Qt::LeftButton);
+    QCOMPARE(counters(), zeros); // the press only colours the cell
+    QTest::mouseRelease(target, Qt::LeftButton);
+    QCOMPARE(counters(), expected);
+    // A right-button click counts nothing.
+    QTest::mouseClick(target, Qt::RightButton);
+    QCOMPARE(counters(), expected);
+}
+
+void TstTallyWindows::cellColours_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<bool>("pressFirst");
+    QTest::addColumn<QColor>("overIt");
+
+    const QColor system = QApplication::palette().color(QPalette::Window);
+    QTest::newRow("红 pressed, then moved over, takes the system colour")
+        << "cellRed" << true << system;
+    QTest::newRow("小数 pressed stays cyan until the bare window") << "cellSmall" << true << kCyan;
+    QTest::newRow("单 turns white") << "cellOdd" << false << QColor(255, 255, 255);
+    QTest::newRow("结果输出 takes the system colour") << "Label99" << false << system;
+    QTest::newRow("1尾 keeps its light blue") << "cellTail1" << false << kLightBlue;
+}
+
+void TstTallyWindows::cellColours()
+{
+    QFETCH(QString, cell);
+    QFETCH(bool, pressFirst);
+    QFETCH(QColor, overIt);
+
+    // Otherwise the system colour could not be told from the window's.
+    QVERIFY(QApplication::palette().color(QPalette::Window) != kLightBlue);
+    QWidget *tj = open("xmcs", "tj");
+    QVERIFY(tj);
+    auto *target = tj->findChild<QLabel *>(cell);
+    QVERIFY(target);
+    QCOMPARE(background(target), kLightBlue);
+    if (pressFirst) {
+        QTest::mousePress(target, Qt::LeftButton);
+        QCOMPARE(background(target), kCyan);
+    }
+    moveOver(target);
+    QCOMPARE(background(target), overIt);
+    // Numbers, counters and the other controls are no bare window.
+    for (const char *other : {"number07", "Label7", "mnustayontop2", "Option1", "Option2"}) {
+        moveOver(tj->findChild<QWidget *>(QString::fromLatin1(other)));
+        QVERIFY2(background(target) == overIt, other);
+    }
+    QVERIFY(!tj->childAt(2, 2));
+    moveOver(tj, QPoint(2, 2));
+    QCOMPARE(background(target), kLightBlue);
+}
+
+void TstTallyWindows::clearAll_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("no keeps the counters") << false;
+    QTest::newRow("yes sets them to zero") << true;
+}
+
+void TstTallyWindows::clearAll()
+{
+    QFETCH(bool, yes);
+    QWidget *tj = open("xmcs", "tj");
+    QVERIFY(tj);
+    auto *seven = tj->findChild<QLabel *>(QStringLiteral("number07"));
+    QTest::mousePress(seven, Qt::LeftButton);
+    QTest::mousePress(seven, Qt::LeftButton);
+    QTest::mouseClick(tj->findChild<QLabel *>(QStringLiteral("cellTail9")), Qt::LeftButton);
+    auto *undo = tj->findChild<QAbstractButton *>(QStringLiteral("Option2"));
+    auto *onTop = tj->findChild<QAbstractButton *>(QStringLiteral("mnustayontop2"));
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QTest::mouseClick(onTop, Qt::LeftButton);
+
+    m_dialogs.answerQuestion(yes);
+    QTest::mouseClick(tj->findChild<QLabel *>(QStringLiteral("Label98")), Qt::LeftButton);
+    QCOMPARE(m_dialogs.shown().size(), 1);
+    QCOMPARE(m_dialogs.shown()[0].kind, ScriptedDialogs::Kind::Question);
+    QCOMPARE(m_dialogs.shown()[0].title, QStringLiteral("确定"));
+    QCOMPARE(m_dialogs.shown()[0].text, QStringLiteral("你真的想清零吗，这样会丢失数据！！"));
+    const auto counter = [tj](int n) {
+        return tj->findChild<QLabel *>(QStringLiteral("Label%1").arg(n))->text();
+    };
+    QCOMPARE(counter(7), yes ? QStringLiteral("0") : QStringLiteral("2"));
+    QCOMPARE(counter(49), yes ? QStringLiteral("0") : QStringLiteral("1"));
+    QVERIFY(undo->isChecked());
+    QVERIFY(onTop->isChecked());
+}
+
+void TstTallyWindows::stayOnTop_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("number tally") << "xmcs"
+                                  << "tj"
+                                  << "mnustayontop2";
+    QTest::newRow("tail tally") << "wxtj"
+                                << "Form10"
+                                << "Check1";
+    QTest::newRow("zodiac tally") << "sxtj"
+                                  << "form11"
+                                  << "Check1";
+}
+
+void TstTallyWindows::stayOnTop()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+
+    QWidget *w = open(qPrintable(entry), qPrintable(window));
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto *check = w->findChild<QAbstractButton *>(box);
+    QVERIFY(check);
+    QVERIFY(!check->isChecked());
+    const QRect before = w->geometry();
+    const auto onTop = [w] { return w->windowHandle()->flags() & Qt::WindowStaysOnTopHint; };
+
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(check->isChecked());
+    QVERIFY(onTop());
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->geometry(), before);
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(!onTop());
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->geometry(), before);
+}
+
+void TstTallyWindows::outputRunsThroughPopUpAndResult()
+{
+    QWidget *tj = open("xmcs", "tj");
+    QVERIFY(tj);
+    const auto press = [tj](int n, Qt::MouseButton button, int times = 1) {
+        auto *cell = tj->findChild<QLabel *>(QStringLiteral("number") + twoDigits(n));
+        for (int i = 0; i < times; ++i)
+            QTest::mousePress(cell, button);
+    };
+    press(1, Qt::LeftButton, 2);
+    press(49, Qt::LeftButton);
+    press(10, Qt::RightButton);
+    press(20, Qt::LeftButton, 13);
+
+    // 结果输出: the files, then the pop-up in place of the tally window.
+    QCOMPARE(lastWindowClosedCount([tj] {
+                 QTest::mouseClick(tj->findChild<QLabel *>(QStringLiteral("Label99")),
+                                   Qt::LeftButton);
+             }),
+             0);
+    for (int k = 0; k <= 12; ++k)
+        QVERIFY2(QFile::exists(filePath(k)), qPrintable(filePath(k)));
+    QWidget *popUp = topLevel("out");
+    QVERIFY(popUp);
+    QVERIFY(!tj->isVisible());
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(!topLevel("tjjg"));
+    QCOMPARE(popUp->findChild<QLabel *>()->text(), QStringLiteral("正在输出，请稍候......"));
+    QCOMPARE(popUp->windowType(), Qt::Tool);
+    QVERIFY(popUp->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(background(popUp), kLightBlue);
+    const auto timers = popUp->findChildren<QTimer *>();
+    QCOMPARE(timers.size(), 1);
+    QTimer *timer = timers.first();
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->interval(), 2000);
+    // Closed before its time, the pop-up would leave no window to come back to.
+    popUp->close();
+    QVERIFY(popUp->isVisible());
+
+    // The timer fires: the result window comes, then the pop-up goes.
+    QPointer<QWidget> watch(popUp);
+    QCOMPARE(lastWindowClosedCount([&] {
+                 timer->start(0);
+                 QVERIFY(QTest::qWaitFor([&watch] { return !watch || !watch->isVisible(); }));
+             }),
+             0);
+    QWidget *result = topLevel("tjjg");
+    QVERIFY(result);
+    QVERIFY(!topLevel("out"));
+    QVERIFY(!tj->isVisible());
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(result->windowTitle(), QStringLiteral("统计结果"));
+    QCOMPARE(result->windowType(), Qt::Tool);
+    QVERIFY(!result->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QCOMPARE(result->minimumSize(), result->maximumSize());
+    auto *text = result->findChild<QPlainTextEdit *>();
+    QVERIFY(text->isReadOnly());
+    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QString zeroLine = QStringLiteral("共00次：");
+    for (int n = 2; n <= 48; ++n) {
+        if (n != 10 && n != 20)
+            zeroLine += QString::number(n) + QLatin1Char(',');
+    }
+    QStringList lines{zeroLine, QStringLiteral("共01次：49"), QStringLiteral("共02次：1,")};
+    for (int k = 3; k <= 12; ++k)
+        lines.append(QStringLiteral("共%1次：").arg(twoDigits(k)));
+    QCOMPARE(text->toPlainText(), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QVERIFY(allLinesInSight(text));
+    QVERIFY(m_dialogs.shown().isEmpty());
+
+    // Closing the result brings the tally back as it was; the files stay.
+    QCOMPARE(lastWindowClosedCount([result] { result->close(); }), 0);
+    QVERIFY(tj->isVisible());
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(tj->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("2"));
+    QCOMPARE(tj->findChild<QLabel *>(QStringLiteral("Label10"))->text(), QStringLiteral("-1"));
+    QCOMPARE(tj->findChild<QLabel *>(QStringLiteral("Label20"))->text(), QStringLiteral("13"));
+    QVERIFY(QFile::exists(filePath(0)));
+
+    // A second output shows the second state only.
+    press(1, Qt::RightButton);
+    result = runOutput(tj);
+    QVERIFY(result);
+    const QStringList second = result->findChild<QPlainTextEdit *>()->toPlainText().split(u'\n');
+    QCOMPARE(second.value(1), QStringLiteral("共01次：1,49"));
+    QCOMPARE(second.value(2), QStringLiteral("共02次："));
+    result->close();
+    QVERIFY(tj->isVisible());
+
+    // Closing the tally brings the main window back and deletes the files.
+    QCOMPARE(lastWindowClosedCount([tj] { tj->close(); }), 0);
+    QVERIFY(m_window->isVisible());
+    for (int k = 0; k <= 12; ++k)
+        QVERIFY2(!QFile::exists(filePath(k)), qPrintable(filePath(k)));
+    QVERIFY(m_dialogs.shown().isEmpty());
+}
+
+void TstTallyWindows::outputFailureKeepsTheTallyWindow()
+{
+    // The data folder is a file: nothing can be written into it.
+    const QString root = m_dir->path();
+    m_dir->remove();
+    QFile blocker(root);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    QWidget *tj = open("xmcs", "tj");
+    QVERIFY(tj);
+    QTest::mousePress(tj->findChild<QLabel *>(QStringLiteral("number05")), Qt::LeftButton);
+    QTest::mouseClick(tj->findChild<QLabel *>(QStringLiteral("Label99")), Qt::LeftButton);
+    QCOMPARE(m_dialogs.shown().size(), 1);
+    QCOMPARE(m_dialogs.shown()[0].kind, ScriptedDialogs::Kind::Information);
+    QCOMPARE(m_dialogs.shown()[0].title, QStringLiteral("数据错误"));
+    QCOMPARE(m_dialogs.shown()[0].text, QStringLiteral("数据读取不成功,请重试"));
+    QVERIFY(tj->isVisible());
+    QVERIFY(!topLevel("out"));
+    QCOMPARE(tj->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QStringLiteral("1"));
+
+    // Closing it fails to delete anything, silently.
+    tj->close();
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_dialogs.shown().size(), 1);
+    QFile::remove(root);
+}
+
+void TstTallyWindows::resultReadFailure_data()
+{
+    QTest::addColumn<bool>("oneMissing"); // otherwise every file is emptied
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("a file missing stops the reading")
+        << true << "出错提示"
+        << "输出结果出错误，请重试" << allZeroResult(5);
+    QTest::newRow("nothing in the files") << false << "请重试"
+                                          << "读取数据出错,请重试" << QString();
+}
+
+void TstTallyWindows::resultReadFailure()
+{
+    QFETCH(bool, oneMissing);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+
+    QWidget *tj = open("xmcs", "tj");
+    QVERIFY(tj);
+    QWidget *result = runOutput(tj, [&] {
+        if (oneMissing) {
+            QFile::remove(filePath(5));
+            return;
+        }
+        for (int k = 0; k <= 12; ++k)
+            QFile(filePath(k)).resize(0);
+    });
+    QVERIFY(result);
+    QCOMPARE(m_dialogs.shown().size(), 1);
+    QCOMPARE(m_dialogs.shown()[0].kind, ScriptedDialogs::Kind::Information);
+    QCOMPARE(m_dialogs.shown()[0].title, title);
+    QCOMPARE(m_dialogs.shown()[0].text, text);
+    QVERIFY(result->isVisible());
+    QCOMPARE(result->findChild<QPlainTextEdit *>()->toPlainText(), shown);
+    QVERIFY(allLinesInSight(result->findChild<QPlainTextEdit *>()));
+    result->close();
+    QVERIFY(tj->isVisible());
+    QVERIFY(!m_window->isVisible());
+}
+
+void TstTallyWindows::reopenedTallyStartsAfresh()
+{
+    QWidget *tj = open("xmcs", "tj");
+    QVERIFY(tj);
+    QTest::mousePress(tj->findChild<QLabel *>(QStringLiteral("number07")), Qt::LeftButton);
+    QTest::mouseClick(tj->findChild<QAbstractButton *>(QStringLiteral("Option2")), Qt::LeftButton);
+    QTest::mouseClick(tj->findChild<QAbstractButton *>(QStringLiteral("mnustayontop2")),
+                      Qt::LeftButton);
+    tj->close();
+    QVERIFY(m_window->isVisible());
+    QVERIFY(m_dialogs.shown().isEmpty()); // nothing to delete, nothing said
+
+    tj = open("xmcs", "tj");
+    QVERIFY(tj);
+    QCOMPARE(tj->findChild<QLabel *>(QStringLiteral("Label7"))->text(), QStringLiteral("0"));
+    QVERIFY(tj->findChild<QAbstractButton *>(QStringLiteral("Option1"))->isChecked());
+    QVERIFY(!tj->findChild<QAbstractButton *>(QStringLiteral("mnustayontop2"))->isChecked());
+    QVERIFY(!tj->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+void TstTallyWindows::handTally_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("presses"); // cell names, ":R" for the right button
+    QTest::addColumn<QString>("summary");
+
+    const QString tails = QStringLiteral("尾数统计(使用说明：点击黑色数字后，红色会加一)");
+    const QString signs = QStringLiteral("生肖统计");
+    QTest::newRow("fresh tail tally") << "wxtj"
+                                      << "Form10" << tails << QStringList()
+                                      << "0尾共0次,1尾共0次,2尾共0次,3尾共0次,4尾共0次,5尾共0次,"
+                                         "6尾共0次,7尾共0次,8尾共0次,9尾共0次";
+    QTest::newRow("three 07 and a right press on 00")
+        << "wxtj"
+        << "Form10" << tails
+        << QStringList{u"Label16"_s, u"Label16"_s, u"Label16"_s, u"Label12:R"_s}
+        << "0尾共-1次,1尾共0次,2尾共0次,3尾共0次,4尾共0次,5尾共0次,6尾共0次,7尾共3次,8尾共0次,"
+           "9尾共0次";
+    QTest::newRow("fresh zodiac tally") << "sxtj"
+                                        << "form11" << signs << QStringList()
+                                        << "鼠共0次,牛共0次,虎共0次,兔共0次,龙共0次,蛇共0次,"
+                                           "马共0次,羊共0次,猴共0次,鸡共0次,狗共0次,猪共0次";
+    QTest::newRow("two 猪 and a middle 狗")
+        << "sxtj"
+        << "form11" << signs << QStringList{u"Label13"_s, u"Label13"_s, u"Label10:M"_s}
+        << "鼠共0次,牛共0次,虎共0次,兔共0次,龙共0次,蛇共0次,马共0次,羊共0次,猴共0次,鸡共0次,"
+           "狗共1次,猪共2次";
+}
+
+void TstTallyWindows::handTally()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, window);
+    QFETCH(QString, title);
+    QFETCH(QStringList, presses);
+    QFETCH(QString, summary);
+
+    QWidget *w = open(qPrintable(entry), qPrintable(window));
+    QVERIFY(w);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(w->windowTitle(), title);
+    QCOMPARE(w->windowType(), Qt::Tool);
+    QVERIFY(!w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+
+    for (const QString &p : presses) {
+        const QStringList parts = p.split(QLatin1Char(':'));
+        auto *cell = w->findChild<QLabel *>(parts[0]);
+        QVERIFY(cell);
+        const QString button = parts.value(1);
+        QTest::mousePress(cell, button == u"R"   ? Qt::RightButton
+                                : button == u"M" ? Qt::MiddleButton
+                                                 : Qt::LeftButton);
+    }
+    auto *text = w->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    QVERIFY(text);
+    QVERIFY(text->toPlainText().isEmpty());
+    QVERIFY(!text->isReadOnly());
+    QTest::keyClicks(text, QStringLiteral("typed"));
+    QTest::mouseClick(w->findChild<QAbstractButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(text->toPlainText(), summary);
+    QCOMPARE(w->findChild<QAbstractButton *>(QStringLiteral("Command1"))->text(),
+             QStringLiteral("查看"));
+    QCOMPARE(w->findChild<QAbstractButton *>(QStringLiteral("Check1"))->text(),
+             QStringLiteral("保持最前面"));
+
+    // The cell in black, its counter in red.
+    auto *cell = w->findChild<QLabel *>(QStringLiteral("Label12"));
+    auto *counter = w->findChild<QLabel *>(QStringLiteral("Label11"));
+    QCOMPARE(cell->text(), window == u"Form10" ? QStringLiteral("00") : QStringLiteral("鼠"));
+    QCOMPARE(cell->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(counter->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QVERIFY(counter->geometry().top() > cell->geometry().bottom());
+
+    // Closing discards the counts: the next opening starts from zero.
+    w->close();
+    QVERIFY(m_window->isVisible());
+    w = open(qPrintable(entry), qPrintable(window));
+    QVERIFY(w);
+    for (QLabel *label : w->findChildren<QLabel *>()) {
+        if (label->palette().color(QPalette::WindowText) == QColor(Qt::red))
+            QCOMPARE(label->text(), QStringLiteral("0"));
+    }
+    QVERIFY(w->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->toPlainText().isEmpty());
+}
+
+void TstTallyWindows::handTallyHover_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("whiteHover");
+    QTest::newRow("tail cells turn white") << "wxtj"
+                                           << "Form10" << true;
+    QTest::newRow("zodiac cells stay as they are") << "sxtj"
+                                                   << "form11" << false;
+}
+
+void TstTallyWindows::handTallyHover()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, window);
+    QFETCH(bool, whiteHover);
+
+    QWidget *w = open(qPrintable(entry), qPrintable(window));
+    QVERIFY(w);
+    QCOMPARE(background(w), kLightBlue);
+    auto *first = w->findChild<QLabel *>(QStringLiteral("Label18"));
+    auto *second = w->findChild<QLabel *>(QStringLiteral("Label14"));
+    QCOMPARE(background(first), kLightBlue);
+    const QColor lit = whiteHover ? QColor(Qt::white) : kLightBlue;
+
+    moveOver(first);
+    moveOver(second);
+    QCOMPARE(background(first), lit);
+    QCOMPARE(background(second), lit);
+    // Other controls are no bare window.
+    for (QWidget *other : {w->findChild<QWidget *>(QStringLiteral("Label5")),
+                           w->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->viewport(),
+                           w->findChild<QWidget *>(QStringLiteral("Command1")),
+                           w->findChild<QWidget *>(QStringLiteral("Check1"))}) {
+        moveOver(other);
+        QVERIFY2(background(first) == lit, qPrintable(other->objectName()));
+    }
+    QVERIFY(!w->childAt(2, 2));
+    moveOver(w, QPoint(2, 2));
+    QCOMPARE(background(first), kLightBlue);
+    QCOMPARE(background(second), kLightBlue);
+}
+
+QTEST_MAIN(TstTallyWindows)
+#include "tst_tallywindows.moc"
