@@ -1,6 +1,7 @@
 #include "ui/commandcell.h"
 
-#include <QEvent>
+#include <QFrame>
+#include <QMouseEvent>
 #include <QPointer>
 
 namespace {
@@ -16,7 +17,8 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_area && event->type() == QEvent::MouseMove) {
+        if (watched == m_area && event->type() == QEvent::MouseMove &&
+            isBare(static_cast<QMouseEvent *>(event)->position().toPoint())) {
             for (const QPointer<CommandCell> &cell : std::as_const(m_cells)) {
                 if (cell)
                     cell->showResting();
@@ -26,6 +28,15 @@ public:
     }
 
 private:
+    // A move that a control passed on (a check box, a text) is not one over
+    // the bare area; one over a plain container or a rule is.
+    bool isBare(const QPoint &pos) const
+    {
+        const QWidget *child = m_area->childAt(pos);
+        return !child || child->metaObject() == &QWidget::staticMetaObject ||
+               child->metaObject() == &QFrame::staticMetaObject;
+    }
+
     QWidget *m_area;
     QList<QPointer<CommandCell>> m_cells;
 };

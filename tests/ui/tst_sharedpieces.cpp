@@ -5,6 +5,7 @@
 #include "ui/websupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QOpenGLContext>
@@ -19,10 +20,10 @@
 
 namespace {
 
-void moveOver(QWidget *widget)
+void moveOver(QWidget *widget, QPointF at = QPointF(2, 2))
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 
@@ -115,7 +116,11 @@ void TstSharedPieces::commandCellColours()
     hovering->setHoverColour(Qt::white);
     auto *still = new CommandCell(QStringLiteral("小数"), resting, &area);
     still->move(0, 40);
+    auto *box = new QCheckBox(QStringLiteral("总在最前"), &area);
+    box->move(0, 80);
+
     restCellsOnFreeArea(&area, {hovering, still});
+    area.resize(300, 200);
     area.show();
 
     QCOMPARE(hovering->colour(), resting);
@@ -130,7 +135,9 @@ void TstSharedPieces::commandCellColours()
     QCOMPARE(still->colour(), QColor(0, 255, 255));
     moveOver(hovering); // another cell is not the free area
     QCOMPARE(still->colour(), QColor(0, 255, 255));
-    moveOver(&area);
+    moveOver(box); // nor a control that passes the move on
+    QCOMPARE(still->colour(), QColor(0, 255, 255));
+    moveOver(&area, QPointF(250, 150));
     QCOMPARE(still->colour(), resting);
     QCOMPARE(hovering->colour(), resting);
 }
