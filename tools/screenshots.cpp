@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -239,6 +240,28 @@ int main(int argc, char *argv[])
              return signs;
          },
          800},
+        // A small sheet after 计算 and 特码盈亏 (10 on 12 and 5 on 双 at odds
+        // 40, 2 and 2, with 12 drawn), saved and added to the running total.
+        {"ledger-window",
+         [&main]() -> QWidget * {
+             main.findChild<QAction *>(QStringLiteral("mmzs"))->trigger();
+             QWidget *window = visibleTopLevel("bm");
+             if (!window)
+                 return nullptr;
+             const QList<std::pair<const char *, const char *>> sheet = {
+                 {"date", "2026001"}, {"Te8", "40"},        {"Te14", "2"}, {"Te15", "2"},
+                 {"Text12", "10"},    {"s", "5"},           {"Te1", "03"}, {"Te2", "15"},
+                 {"Te3", "22"},       {"Te4", "31"},        {"Te5", "40"}, {"Te6", "48"},
+                 {"Te7", "12"},       {"Text50", "2026001"}};
+             for (const auto &[name, text] : sheet)
+                 window->findChild<QLineEdit *>(QLatin1String(name))->setText(QLatin1String(text));
+             window->findChild<QPushButton *>(QStringLiteral("Command8"))->click();
+             window->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+             window->findChild<QAction *>(QStringLiteral("save"))->trigger();
+             window->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+             return window;
+         },
+         1000},
     };
 
     int failures = 0;

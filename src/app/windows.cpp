@@ -2,6 +2,7 @@
 
 #include "board/mainwindow.h"
 #include "board/shellentries.h"
+#include "ledger/ledgerwindow.h"
 #include "predictor/predictorwindow.h"
 #include "reference/referencewindow.h"
 #include "tally/handtallywindow.h"
@@ -46,4 +47,6 @@ void registerWindows(MainWindow &main, Dialogs &dialogs, const DataFolder &folde
         return *predictor;
     });
     main.setOpener(u"textt", [&dialogs]() -> QWidget * { return new ReferenceWindow(dialogs); });
+    main.setOpener(u"mmzs",
+                   [&dialogs, folder]() -> QWidget * { return new LedgerWindow(dialogs, folder); });
 }

@@ -1,0 +1,64 @@
+#pragma once
+
+// The window `bm`: the bet sheet of one issue with its settlement, the issue
+// files, assisted input and the running total over issues. Every operation
+// copies the fields' texts into a LedgerSheet, hands it to the logic, writes
+// the returned sheet back and shows the returned boxes; the window keeps
+// nothing of its own.
+
+#include "ledger/ledgerfield.h"
+#include "ledger/ledgeroutcome.h"
+#include "model/datafolder.h"
+
+#include <QWidget>
+
+#include <array>
+
+class Dialogs;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct AssistedEntry;
+
+class LedgerWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    LedgerWindow(Dialogs &dialogs, DataFolder folder, QWidget *parent = nullptr);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createMenus();
+    QLayout *createTopLine();
+    QLayout *createBetGrid();
+    QLayout *createResults();
+    QLayout *createDrawRow();
+    QWidget *createRunningBand();
+
+    QLineEdit *addBox(LedgerField field, int width);
+    QLabel *addLabel(LedgerField field);
+    QLabel *addCaptionedBox(QGridLayout *grid, int row, int column, LedgerField field, int width);
+
+    LedgerSheet sheet() const;
+    void apply(const LedgerOutcome &outcome);
+    LedgerAsk ask();
+
+    void calculate();
+    void settle();
+    void save();
+    void open();
+    void addNextIssue();
+    void assist(const AssistedEntry &entry);
+
+    Dialogs &m_dialogs;
+    DataFolder m_folder;
+    // Each field is shown by a box or by a label, never both.
+    std::array<QLineEdit *, kLedgerFieldCount> m_boxes{};
+    std::array<QLabel *, kLedgerFieldCount> m_labels{};
+    QPushButton *m_calculate = nullptr;
+};
