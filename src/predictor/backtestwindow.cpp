@@ -60,8 +60,10 @@ QString percent(double share)
 
 QString signedPoints(double points)
 {
-    const QString text = QString::number(points, 'f', 1);
-    return points > 0 && text != u"0.0" ? u'+' + text : text;
+    // A tenth of a point either side of zero shows as "0.0", never "-0.0".
+    const double rounded = std::round(points * 10) / 10;
+    const QString text = QString::number(rounded == 0 ? 0.0 : rounded, 'f', 1);
+    return rounded > 0 ? u'+' + text : text;
 }
 
 QString pText(double p)
@@ -191,11 +193,14 @@ void BacktestWindow::createTable()
         }
     }
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_table->resizeRowsToContents();
-    int height = m_table->horizontalHeader()->height() + 2 * m_table->frameWidth();
-    for (int row = 0; row < m_table->rowCount(); ++row)
-        height += m_table->rowHeight(row);
-    m_table->setFixedHeight(height);
+    // Every row shows at once, without a scroll bar.
+    const int rowHeight = m_table->fontMetrics().height() + 10;
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(rowHeight);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height() +
+                            m_table->rowCount() * rowHeight + 2 * m_table->frameWidth());
     connect(m_table, &QTableWidget::currentCellChanged, this, [this](int row) { showChart(row); });
 }
 
@@ -350,7 +355,16 @@ void BacktestWindow::showChart(int row)
     auto *x = new QValueAxis;
     x->setTitleText(PredictorText::chartAxisPair.toString());
     x->setLabelFormat(QStringLiteral("%d"));
-    x->setRange(s.window.first().x(), std::max(s.window.last().x(), s.window.first().x() + 1));
+    const double first = s.window.first().x();
+    const double last = std::max(s.window.last().x(), first + 1);
+    x->setRange(first, last);
+    // Ticks at round numbers of pairs, some five to ten of them.
+    double step = 10;
+    for (int i = 0; (last - first) / step > 10; ++i)
+        step *= i % 3 == 1 ? 2.5 : 2; // 10, 20, 50, 100, 200, 500, ...
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(0);
+    x->setTickInterval(step);
     auto *y = new QValueAxis;
     y->setTitleText(PredictorText::chartAxisRate.toString());
     y->setLabelFormat(QStringLiteral("%d"));

@@ -46,7 +46,8 @@ inline constexpr QStringView running = u"正在回测……";
 inline constexpr QStringView summary =
     u"读入%1期开奖，回测%2次（每次用上一期算出的结果对照下一期特码）。";
 inline constexpr QStringView summaryNewestFirst = u"文件按新到旧排列，已从最早一期开始回测。";
-inline constexpr QStringView summaryFailedRuns = u"有%1次计算失败（期号不是数字），不计入。";
+inline constexpr QStringView summaryFailedRuns =
+    u"有%1次公式无法计算（期号不是数字或位数太多），不计入。";
 inline constexpr QStringView summaryTooFew = u"有效开奖不足两期相连，无法回测。";
 inline constexpr QStringView method =
     u"随机准确率：特码随机落在1到49时该项成立的机会（按每次所杀的尾数或生肖计算）。"

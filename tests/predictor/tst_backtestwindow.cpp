@@ -73,6 +73,8 @@ private Q_SLOTS:
     void opensBesideForm7AndShowsTheRates();
     void remembersTheLastFile();
     void unreadableFileIsSaid();
+    void summaryLine_data();
+    void summaryLine();
     void sampleHistoryDrawsTheRateOfTheChosenRow();
     void agreesWithWhatForm7Shows_data();
     void agreesWithWhatForm7Shows();
@@ -244,6 +246,45 @@ void TstBacktestWindow::unreadableFileIsSaid()
     QCOMPARE(m_dialogs.shown().first().title, u"Orin"_s);
     QCOMPARE(m_dialogs.shown().first().text, u"无法读取文件：%1"_s.arg(missing));
     QVERIFY(window->findChild<QPushButton *>(u"chooseFile"_s)->isEnabled());
+}
+
+void TstBacktestWindow::summaryLine_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("firstRow");
+
+    QTest::newRow("newest first")
+        << QByteArray("3,01,02,03,04,05,06,07\n2,01,02,03,04,05,06,09\n1,01,02,03,04,05,06,08")
+        << u"读入3期开奖，回测2次（每次用上一期算出的结果对照下一期特码）。"
+           u"文件按新到旧排列，已从最早一期开始回测。"_s
+        // 08 then 09: 单 holds (25 of 49); 09 then 07: 双 fails (24 of 49).
+        << u"本期单双 2 1 50.0% 50.0% 0.0 与随机无异"_s;
+    QTest::newRow("an issue the formula cannot read")
+        << QByteArray("1a,01,02,03,04,05,06,07\n2,01,02,03,04,05,06,08\n3,01,02,03,04,05,06,09")
+        << u"读入3期开奖，回测2次（每次用上一期算出的结果对照下一期特码）。"
+           u"有1次公式无法计算（期号不是数字或位数太多），不计入。"_s
+        // Only 08 then 09: 单 holds (25 of 49).
+        << u"本期单双 1 1 100.0% 51.0% +49.0 与随机无异"_s;
+    QTest::newRow("too few draws")
+        << QByteArray("1,01,02,03,04,05,06,07")
+        << u"读入1期开奖，回测0次（每次用上一期算出的结果对照下一期特码）。"
+           u"有效开奖不足两期相连，无法回测。"_s
+        << u"本期单双 0 0 — — — 无数据"_s;
+}
+
+void TstBacktestWindow::summaryLine()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, summary);
+    QFETCH(QString, firstRow);
+
+    BacktestWindow *window = openBacktest();
+    QVERIFY(window);
+    choose(window, write("history.csv", csv));
+    waitForResult(window);
+    QCOMPARE(window->findChild<QLabel *>(u"summary"_s)->text(), summary);
+    QCOMPARE(tableRow(window, 0), firstRow);
 }
 
 void TstBacktestWindow::sampleHistoryDrawsTheRateOfTheChosenRow()
