@@ -10,6 +10,7 @@
 #include "board/mainwindow.h"
 #include "model/applicationtitle.h"
 #include "model/datafolder.h"
+#include "predictor/backtestwindow.h"
 #include "ui/dialogs.h"
 #include "ui/translations.h"
 #include "ui/websupport.h"
@@ -167,6 +168,9 @@ int main(int argc, char *argv[])
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir data; // the shots never touch the player's files
+    // Nor the player's settings, where the back-test keeps its last file.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     const DataFolder folder(data.path());
 
     QuietDialogs dialogs;
@@ -262,6 +266,24 @@ int main(int argc, char *argv[])
              return window;
          },
          1000},
+        // Beside Form7 after replaying the made-up sample history; the run
+        // ends well within the settling time.
+        {"backtest-window",
+         [&main]() -> QWidget * {
+             main.findChild<QAction *>(QStringLiteral("kjrq"))->trigger();
+             QWidget *form = visibleTopLevel("Form7");
+             if (!form)
+                 return nullptr;
+             form->findChild<QPushButton *>(QStringLiteral("backtestButton"))->click();
+             auto *window = qobject_cast<BacktestWindow *>(visibleTopLevel("backtest"));
+             if (!window)
+                 return nullptr;
+             window->setFileChooser(
+                 [](QWidget *, const QString &) { return QStringLiteral(ORIN_SAMPLE_HISTORY); });
+             window->findChild<QPushButton *>(QStringLiteral("chooseFile"))->click();
+             return window;
+         },
+         3000},
     };
 
     int failures = 0;

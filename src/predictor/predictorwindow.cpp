@@ -1,5 +1,6 @@
 #include "predictor/predictorwindow.h"
 
+#include "predictor/backtestwindow.h"
 #include "predictor/predictortexts.h"
 #include "ui/centring.h"
 #include "ui/dialogs.h"
@@ -59,9 +60,13 @@ PredictorWindow::PredictorWindow(Dialogs &dialogs, QWidget *parent)
     m_confirm->setObjectName(QStringLiteral("Command1"));
     m_confirm->setDefault(true);
     connect(m_confirm, &QPushButton::clicked, this, &PredictorWindow::confirm);
+    auto *backtest = new QPushButton(PredictorText::backtest.toString(), this);
+    backtest->setObjectName(QStringLiteral("backtestButton"));
+    connect(backtest, &QPushButton::clicked, this, &PredictorWindow::openBacktest);
 
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_status, 1);
+    bottom->addWidget(backtest);
     bottom->addWidget(m_confirm);
 
     auto *layout = new QVBoxLayout(this);
@@ -171,6 +176,21 @@ void PredictorWindow::confirm()
     m_status->setText(PredictorText::pending.toString());
     // A second click while pending starts the wait again.
     m_timer->start(kInterval);
+}
+
+void PredictorWindow::openBacktest()
+{
+    // One back-test at a time, beside this window and closed with it.
+    if (m_backtest && m_backtest->isVisible()) {
+        m_backtest->setWindowState(m_backtest->windowState() & ~Qt::WindowMinimized);
+        m_backtest->raise();
+        m_backtest->activateWindow();
+        return;
+    }
+    m_backtest = new BacktestWindow(m_dialogs, this);
+    m_backtest->setAttribute(Qt::WA_DeleteOnClose);
+    centreOnScreen(m_backtest);
+    m_backtest->show();
 }
 
 void PredictorWindow::run()

@@ -8,10 +8,12 @@
 
 #include "predictor/predictorformula.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
 
+class BacktestWindow;
 class Dialogs;
 class QGridLayout;
 class QLabel;
@@ -38,6 +40,7 @@ private:
     void createOutputRows(QGridLayout *grid);
 
     void confirm();
+    void openBacktest();
     void run();
     void showResult(const PredictorFormula::Result &result);
 
@@ -48,4 +51,5 @@ private:
     QLabel *m_status = nullptr;
     QPushButton *m_confirm = nullptr;
     QTimer *m_timer = nullptr;
+    QPointer<BacktestWindow> m_backtest;
 };

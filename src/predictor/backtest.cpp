@@ -1,0 +1,218 @@
+#include "predictor/backtest.h"
+
+#include "model/numbertables.h"
+#include "predictor/chancetest.h"
+#include "predictor/predictortexts.h"
+
+#include <cmath>
+
+namespace BackTest {
+
+namespace {
+
+struct Row
+{
+    QStringView label;
+    PredictorFormula::Output box;
+};
+
+constexpr std::array<Row, kOutputCount> kRows = {{
+    {PredictorText::parityRow, PredictorFormula::Output::Text8},
+    {PredictorText::killTail1Row, PredictorFormula::Output::Text9},
+    {PredictorText::killTail2Row, PredictorFormula::Output::Text11},
+    {PredictorText::killTail3Row, PredictorFormula::Output::Text15},
+    {PredictorText::killTail4Row, PredictorFormula::Output::Text16},
+    {PredictorText::killTail5Row, PredictorFormula::Output::Text17},
+    {PredictorText::killTail6Row, PredictorFormula::Output::Text18},
+    {PredictorText::killSign1Row, PredictorFormula::Output::Text12},
+    {PredictorText::killSign2Row, PredictorFormula::Output::Text14},
+}};
+
+bool isParity(Output output)
+{
+    return output == Output::Parity;
+}
+
+bool isSign(Output output)
+{
+    return output == Output::KillSign1 || output == Output::KillSign2;
+}
+
+double shareOf(const NumberCategory &category)
+{
+    return double(membersOf(category).size()) / kNumberCount;
+}
+
+// What the box names, checked against the special number; nothing when it
+// names nothing.
+std::optional<Try> check(Output output, const QString &text, LottoNumber special)
+{
+    const NumberAttributes &drawn = attributesOf(special);
+    if (isParity(output)) {
+        if (text == PredictorText::odd)
+            return Try{drawn.odd, shareOf(NumberCategory::odd())};
+        if (text == PredictorText::even)
+            return Try{!drawn.odd, shareOf(NumberCategory::even())};
+        return std::nullopt;
+    }
+    if (isSign(output)) {
+        for (ZodiacSign sign : kAllSigns) {
+            if (text == signCharacter(sign))
+                return Try{drawn.sign != sign, 1 - shareOf(NumberCategory::sign(sign))};
+        }
+        return std::nullopt;
+    }
+    if (text.size() != 1 || text[0] < u'0' || text[0] > u'9')
+        return std::nullopt;
+    const int tail = text[0].unicode() - u'0';
+    return Try{drawn.tail != tail, 1 - shareOf(NumberCategory::tail(tail))};
+}
+
+Pair replay(const DrawHistory &history, qsizetype earlier)
+{
+    Pair pair;
+    pair.earlier = earlier;
+    pair.prediction = PredictorFormula::compute(inputsOf(history.draws[earlier]));
+    if (!pair.prediction.complete())
+        return pair;
+    const LottoNumber special = history.draws[earlier + 1].special;
+    for (Output output : kAllOutputs) {
+        const std::optional<QString> &text = pair.prediction[box(output)];
+        if (text)
+            pair.tries[std::size_t(output)] = check(output, *text, special);
+    }
+    return pair;
+}
+
+Summary summarise(const QList<Pair> &pairs, Output output)
+{
+    const std::size_t o = std::size_t(output);
+    Summary summary;
+    // Tries grouped by their chance, which is a whole number of the 49.
+    std::array<int, kNumberCount + 1> triesByFavourable{};
+    double chanceSum = 0;
+    int windowTries = 0;
+    int windowHolds = 0;
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        if (const std::optional<Try> &t = pairs[i].tries[o]) {
+            ++summary.tries;
+            summary.holds += t->held ? 1 : 0;
+            chanceSum += t->chance;
+            ++triesByFavourable[std::size_t(std::lround(t->chance * kNumberCount))];
+            ++windowTries;
+            windowHolds += t->held ? 1 : 0;
+        }
+        if (i >= kWindow) {
+            if (const std::optional<Try> &gone = pairs[i - kWindow].tries[o]) {
+                --windowTries;
+                windowHolds -= gone->held ? 1 : 0;
+            }
+        }
+        if (i + 1 >= kWindow && windowTries > 0)
+            summary.window.append(QPointF(double(i + 1), double(windowHolds) / windowTries));
+    }
+    if (summary.tries == 0)
+        return summary;
+
+    summary.rate = double(summary.holds) / summary.tries;
+    summary.chanceRate = chanceSum / summary.tries;
+    summary.difference = (summary.rate - summary.chanceRate) * 100;
+    QList<ChanceTest::Group> groups;
+    for (std::size_t favourable = 0; favourable < triesByFavourable.size(); ++favourable) {
+        if (triesByFavourable[favourable] > 0)
+            groups.append({double(favourable) / kNumberCount, triesByFavourable[favourable]});
+    }
+    summary.pValue = ChanceTest::twoSidedP(groups, summary.holds);
+    return summary;
+}
+
+void judge(std::array<Summary, kOutputCount> &outputs)
+{
+    QList<double> pValues;
+    QList<Summary *> tried;
+    for (Summary &summary : outputs) {
+        if (summary.tries > 0) {
+            pValues.append(summary.pValue);
+            tried.append(&summary);
+        }
+    }
+    const QList<double> adjusted = ChanceTest::holmAdjusted(pValues);
+    for (qsizetype i = 0; i < tried.size(); ++i) {
+        Summary &summary = *tried[i];
+        summary.adjustedP = adjusted[i];
+        if (summary.adjustedP >= kLevel)
+            summary.verdict = Verdict::LikeChance;
+        else if (summary.rate > summary.chanceRate)
+            summary.verdict = Verdict::BetterThanChance;
+        else
+            summary.verdict = Verdict::WorseThanChance;
+    }
+}
+
+} // namespace
+
+QStringView label(Output output)
+{
+    return kRows[std::size_t(output)].label;
+}
+
+PredictorFormula::Output box(Output output)
+{
+    return kRows[std::size_t(output)].box;
+}
+
+PredictorFormula::Inputs inputsOf(const DrawHistory::Draw &draw)
+{
+    using PredictorFormula::Input;
+    constexpr std::array<Input, 6> regularBoxes = {Input::Text1, Input::Text2, Input::Text3,
+                                                   Input::Text4, Input::Text5, Input::Text6};
+    PredictorFormula::Inputs inputs;
+    for (std::size_t i = 0; i < regularBoxes.size(); ++i)
+        inputs[regularBoxes[i]] = numberText(draw.regular[i]);
+    inputs[Input::Text7] = numberText(draw.special);
+    inputs[Input::Text10] = draw.issue;
+    return inputs;
+}
+
+std::optional<Report> run(const DrawHistory &history, const Progress &progress)
+{
+    QList<qsizetype> earlier;
+    for (qsizetype i = 0; i + 1 < history.draws.size(); ++i) {
+        if (history.draws[i].stretch == history.draws[i + 1].stretch)
+            earlier.append(i);
+    }
+
+    Report report;
+    report.pairs.reserve(earlier.size());
+    if (progress && !progress(0, earlier.size()))
+        return std::nullopt;
+    for (qsizetype i = 0; i < earlier.size(); ++i) {
+        report.pairs.append(replay(history, earlier[i]));
+        if (!report.pairs.last().prediction.complete())
+            ++report.failedRuns;
+        if (progress && !progress(i + 1, earlier.size()))
+            return std::nullopt;
+    }
+
+    for (Output output : kAllOutputs)
+        report.outputs[std::size_t(output)] = summarise(report.pairs, output);
+    judge(report.outputs);
+    return report;
+}
+
+QStringView verdictText(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::NoTries:
+        return PredictorText::verdictNoTries;
+    case Verdict::LikeChance:
+        return PredictorText::verdictLikeChance;
+    case Verdict::BetterThanChance:
+        return PredictorText::verdictBetter;
+    case Verdict::WorseThanChance:
+        return PredictorText::verdictWorse;
+    }
+    return {};
+}
+
+} // namespace BackTest

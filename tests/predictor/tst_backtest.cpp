@@ -1,0 +1,298 @@
+#include "generatedhistory.h"
+#include "predictor/backtest.h"
+#include "predictor/predictorformula.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using BackTest::Output;
+using BackTest::Verdict;
+
+Q_DECLARE_METATYPE(BackTest::Output)
+Q_DECLARE_METATYPE(BackTest::Verdict)
+
+namespace {
+
+// Four draws that follow one another, then a line that is not a draw, then
+// a fifth draw that must not be checked against the fourth.
+const QByteArray kHandMade = "期号,日期,平1,平2,平3,平4,平5,平6,特码\n"
+                             "2004001,2004-01-03,05,12,23,34,41,48,07\n"
+                             "2004002,2004-01-06,10,20,30,01,02,03,13\n"
+                             "2004003,2004-01-08,45,44,43,42,41,40,20\n"
+                             "2004004,2004-01-10,09,19,29,39,49,11,32\n"
+                             "2004005,2004-01-13,09,19,29,39,49,11\n"
+                             "2004006,2004-01-15,01,02,03,04,05,06,07\n";
+
+// The texts of the boxes a pair is checked on, in the report's row order:
+// Text8, Text9, Text11, Text15, Text16, Text17, Text18, Text12, Text14.
+QString predicted(const PredictorFormula::Result &result)
+{
+    QStringList texts;
+    for (Output output : BackTest::kAllOutputs)
+        texts.append(result[BackTest::box(output)].value_or(u"-"_s));
+    return texts.join(u' ');
+}
+
+// "1" for a hold, "0" for a miss, "-" for no try, in row order.
+QString holds(const BackTest::Pair &pair)
+{
+    QString marks;
+    for (const std::optional<BackTest::Try> &t : pair.tries)
+        marks += !t ? u'-' : t->held ? u'1' : u'0';
+    return marks;
+}
+
+// The sign of a number in the 2004 table counted out by hand: 01 is 猴 and
+// each next number takes the sign before in the cycle.
+QString signOf(LottoNumber n)
+{
+    const int monkey = 8;
+    return signCharacter(kAllSigns[std::size_t(((monkey - (n - 1)) % 12 + 12) % 12)]);
+}
+
+BackTest::Report reportOf(const QByteArray &csv)
+{
+    const std::optional<BackTest::Report> report = BackTest::run(DrawHistory::fromCsv(csv));
+    if (!report)
+        qFatal("a run without a progress callback stopped");
+    return *report;
+}
+
+} // namespace
+
+class TstBackTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void handMadePairs_data();
+    void handMadePairs();
+    void handMadeRates_data();
+    void handMadeRates();
+    void agreesWithThePredictorOnEveryDraw();
+    void randomDrawsShowNoEdge();
+    void riggedDrawsShowOne_data();
+    void riggedDrawsShowOne();
+    void failedRunsAreNotTried();
+    void stopsWhenAsked();
+};
+
+void TstBackTest::handMadePairs_data()
+{
+    QTest::addColumn<int>("pair");
+    QTest::addColumn<QString>("predicted");
+    QTest::addColumn<QString>("holds");
+
+    // Worked out from the formula's rules on the earlier draw; checked
+    // against the later special number 13 (odd, tail 3, 猴), 20 (even,
+    // tail 0, 牛) and 32 (even, tail 2, 牛).
+    QTest::newRow("2004001 against 13") << 0 << u"双 9 5 5 4 1 2 虎 虎"_s << u"011111111"_s;
+    QTest::newRow("2004002 against 20") << 1 << u"双 5 1 0 1 4 3 猴 蛇"_s << u"111011111"_s;
+    QTest::newRow("2004003 against 32") << 2 << u"单 2 2 5 2 2 5 牛 龙"_s << u"000100101"_s;
+}
+
+void TstBackTest::handMadePairs()
+{
+    QFETCH(int, pair);
+    QFETCH(QString, predicted);
+    QFETCH(QString, holds);
+
+    const BackTest::Report report = reportOf(kHandMade);
+    QCOMPARE(report.pairs.size(), 3);
+    QCOMPARE(report.pairs[pair].earlier, pair);
+    QCOMPARE(::predicted(report.pairs[pair].prediction), predicted);
+    QCOMPARE(::holds(report.pairs[pair]), holds);
+}
+
+void TstBackTest::handMadeRates_data()
+{
+    QTest::addColumn<Output>("output");
+    QTest::addColumn<int>("holds");
+    QTest::addColumn<int>(
+        "favourable"); // numbers of 1..49 for which it holds, added over the tries
+
+    // Tail 0 has four numbers, the others five; 猴 has five numbers, the
+    // other signs four; 25 numbers are odd and 24 even.
+    QTest::newRow("parity 双 双 单") << Output::Parity << 1 << 24 + 24 + 25;
+    QTest::newRow("kill tail 1: 9 5 2") << Output::KillTail1 << 2 << 44 * 3;
+    QTest::newRow("kill tail 2: 5 1 2") << Output::KillTail2 << 2 << 44 * 3;
+    QTest::newRow("kill tail 3: 5 0 5") << Output::KillTail3 << 2 << 44 + 45 + 44;
+    QTest::newRow("kill tail 4: 4 1 2") << Output::KillTail4 << 2 << 44 * 3;
+    QTest::newRow("kill tail 5: 1 4 2") << Output::KillTail5 << 2 << 44 * 3;
+    QTest::newRow("kill tail 6: 2 3 5") << Output::KillTail6 << 3 << 44 * 3;
+    QTest::newRow("kill sign 1: 虎 猴 牛") << Output::KillSign1 << 2 << 45 + 44 + 45;
+    QTest::newRow("kill sign 2: 虎 蛇 龙") << Output::KillSign2 << 3 << 45 * 3;
+}
+
+void TstBackTest::handMadeRates()
+{
+    QFETCH(Output, output);
+    QFETCH(int, holds);
+    QFETCH(int, favourable);
+
+    const BackTest::Report report = reportOf(kHandMade);
+    const BackTest::Summary &s = report[output];
+    const double rate = holds / 3.0;
+    const double chance = favourable / (3.0 * 49);
+    QCOMPARE(s.tries, 3);
+    QCOMPARE(s.holds, holds);
+    QVERIFY(std::abs(s.rate - rate) < 1e-12);
+    QVERIFY(std::abs(s.chanceRate - chance) < 1e-12);
+    QVERIFY(std::abs(s.difference - (rate - chance) * 100) < 1e-9);
+    // Three tries cannot tell anything from chance.
+    QCOMPARE(s.verdict, Verdict::LikeChance);
+    QVERIFY(s.window.isEmpty());
+}
+
+// Each pair holds what PredictorFormula::compute gives for the earlier draw
+// typed into the boxes, and each check agrees with the later draw.
+void TstBackTest::agreesWithThePredictorOnEveryDraw()
+{
+    const std::vector<GeneratedDraw> draws = generatedDraws(400, 7);
+    const BackTest::Report report = reportOf(csvOf(draws));
+    QCOMPARE(report.pairs.size(), qsizetype(draws.size() - 1));
+    QCOMPARE(report.failedRuns, 0);
+
+    using PredictorFormula::Input;
+    const std::array<Input, 6> drawOrder = {Input::Text1, Input::Text2, Input::Text3,
+                                            Input::Text4, Input::Text5, Input::Text6};
+    for (qsizetype i = 0; i < report.pairs.size(); ++i) {
+        const BackTest::Pair &pair = report.pairs[i];
+        const GeneratedDraw &earlier = draws[std::size_t(i)];
+        const LottoNumber later = draws[std::size_t(i) + 1].special;
+        QCOMPARE(pair.earlier, i);
+
+        PredictorFormula::Inputs typed;
+        for (std::size_t k = 0; k < 6; ++k)
+            typed[drawOrder[k]] = numberText(earlier.regular[k]);
+        typed[Input::Text7] = numberText(earlier.special);
+        typed[Input::Text10] = earlier.issue;
+        QCOMPARE(pair.prediction.written, PredictorFormula::compute(typed).written);
+
+        for (Output output : BackTest::kAllOutputs) {
+            const QString text = *pair.prediction[BackTest::box(output)];
+            const std::optional<BackTest::Try> &t = pair.tries[std::size_t(output)];
+            QVERIFY(t);
+            bool held = false;
+            int favourable = 0;
+            if (output == Output::Parity) {
+                held = (later % 2 == 1) == (text == u"单");
+                favourable = text == u"单" ? 25 : 24;
+            } else if (output == Output::KillSign1 || output == Output::KillSign2) {
+                held = signOf(later) != text;
+                favourable = text == u"猴" ? 44 : 45;
+            } else {
+                held = QString::number(later % 10) != text;
+                favourable = text == u"0" ? 45 : 44;
+            }
+            QVERIFY2(t->held == held, qPrintable(u"pair %1, %2"_s.arg(i).arg(text)));
+            QVERIFY(std::abs(t->chance - favourable / 49.0) < 1e-12);
+        }
+    }
+    // A window of 50 pairs ends at each pair from the 50th on.
+    const BackTest::Summary &parity = report[Output::Parity];
+    QCOMPARE(parity.window.size(), report.pairs.size() - 49);
+    QCOMPARE(parity.window.first().x(), 50.0);
+    QCOMPARE(parity.window.last().x(), double(report.pairs.size()));
+    int firstHolds = 0;
+    for (int i = 0; i < 50; ++i)
+        firstHolds += report.pairs[i].tries[0]->held ? 1 : 0;
+    QCOMPARE(parity.window.first().y(), firstHolds / 50.0);
+}
+
+// Draws that know nothing of the one before: no formula can beat chance on
+// them, and the verdicts must say so.
+void TstBackTest::randomDrawsShowNoEdge()
+{
+    const BackTest::Report report = reportOf(csvOf(generatedDraws(3000, 2004)));
+    for (Output output : BackTest::kAllOutputs) {
+        const BackTest::Summary &s = report[output];
+        const QByteArray name = BackTest::label(output).toString().toUtf8();
+        QCOMPARE(s.tries, 2999);
+        QVERIFY2(s.verdict == Verdict::LikeChance, name);
+        QVERIFY2(std::abs(s.difference) < 3, name);
+    }
+}
+
+void TstBackTest::riggedDrawsShowOne_data()
+{
+    QTest::addColumn<bool>("alternateParity"); // else: hit kill tail 1 every time
+    QTest::addColumn<Output>("output");
+    QTest::addColumn<Verdict>("verdict");
+
+    QTest::newRow("parity always right") << true << Output::Parity << Verdict::BetterThanChance;
+    QTest::newRow("kill tail 1 always wrong")
+        << false << Output::KillTail1 << Verdict::WorseThanChance;
+}
+
+// Draws made to follow one formula's rule: the verdict must see it.
+void TstBackTest::riggedDrawsShowOne()
+{
+    QFETCH(bool, alternateParity);
+    QFETCH(Output, output);
+    QFETCH(Verdict, verdict);
+
+    std::vector<GeneratedDraw> draws = generatedDraws(200, 11);
+    for (std::size_t i = 1; i < draws.size(); ++i) {
+        const LottoNumber before = draws[i - 1].special;
+        LottoNumber &special = draws[i].special;
+        // The next number of the right kind that is not among the regular
+        // numbers: parity opposite to the one before, or the tail kill
+        // tail 1 names ((t + 2) mod 10).
+        const auto fits = [&](LottoNumber n) {
+            if (alternateParity)
+                return n % 2 != before % 2;
+            return n % 10 == (before % 10 + 2) % 10;
+        };
+        for (LottoNumber n = special;; n = n % 49 + 1) {
+            if (fits(n) && std::find(draws[i].regular.begin(), draws[i].regular.end(), n) ==
+                               draws[i].regular.end()) {
+                special = n;
+                break;
+            }
+        }
+    }
+    const BackTest::Report report = reportOf(csvOf(draws));
+    const BackTest::Summary &s = report[output];
+    QCOMPARE(s.holds, alternateParity ? s.tries : 0);
+    QCOMPARE(s.verdict, verdict);
+    QVERIFY(s.adjustedP < 0.05);
+}
+
+// A run that fails (an issue that is no number) names nothing; its pair is
+// counted but tried for no output.
+void TstBackTest::failedRunsAreNotTried()
+{
+    const BackTest::Report report = reportOf("2004-001,05,12,23,34,41,48,07\n"
+                                             "2004002,10,20,30,01,02,03,13\n"
+                                             "2004003,45,44,43,42,41,40,20\n");
+    QCOMPARE(report.pairs.size(), 2);
+    QCOMPARE(report.failedRuns, 1);
+    QCOMPARE(holds(report.pairs[0]), u"---------"_s);
+    QCOMPARE(holds(report.pairs[1]), u"111011111"_s);
+    for (Output output : BackTest::kAllOutputs)
+        QCOMPARE(report[output].tries, 1);
+}
+
+void TstBackTest::stopsWhenAsked()
+{
+    const DrawHistory history = DrawHistory::fromCsv(csvOf(generatedDraws(100, 3)));
+    QList<qsizetype> seen;
+    QList<qsizetype> totals;
+    const std::optional<BackTest::Report> stopped =
+        BackTest::run(history, [&](qsizetype done, qsizetype total) {
+            seen.append(done);
+            totals.append(total);
+            return done < 10;
+        });
+    QVERIFY(!stopped);
+    QCOMPARE(totals, QList<qsizetype>(11, 99));
+    QCOMPARE(seen.size(), 11);
+    QCOMPARE(seen.first(), 0);
+    QCOMPARE(seen.last(), 10);
+}
+
+QTEST_GUILESS_MAIN(TstBackTest)
+#include "tst_backtest.moc"
