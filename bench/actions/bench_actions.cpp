@@ -9,8 +9,8 @@
 #include "board/categoryitems.h"
 #include "board/mainwindow.h"
 #include "model/datafolder.h"
-#include "ui/dialogs.h"
-#include "ui/websupport.h"
+#include "support/fakewebsupport.h"
+#include "support/scripteddialogs.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,27 +20,6 @@
 #include <memory>
 
 namespace {
-
-class SilentDialogs : public Dialogs
-{
-public:
-    void information(QWidget *, const QString &, const QString &) override {}
-    bool question(QWidget *, const QString &, const QString &) override { return false; }
-    std::optional<QString> textInput(QWidget *, const QString &, const QString &,
-                                     const QString &) override
-    {
-        return std::nullopt;
-    }
-};
-
-// The banner is a plain widget: no browser is started.
-class NoBrowser : public WebSupport
-{
-public:
-    QWidget *createBanner(const QString &, QWidget *parent) override { return new QWidget(parent); }
-    QWidget *createWebWindow(QStringView) override { return nullptr; }
-    QString bannerAddress() const override { return {}; }
-};
 
 const CategoryItem *itemNamed(QStringView objectName)
 {
@@ -152,8 +131,8 @@ void BenchActions::exportRoundTrip()
 void BenchActions::windowCellPress()
 {
     QTemporaryDir dir;
-    SilentDialogs dialogs;
-    NoBrowser noBrowser;
+    ScriptedDialogs dialogs;  // every box answered No or cancelled
+    FakeWebSupport noBrowser; // the banner is a plain widget: no browser starts
     MainWindow window(dialogs, DataFolder(dir.path()),
                       [&noBrowser]() -> WebSupport * { return &noBrowser; });
     window.show();

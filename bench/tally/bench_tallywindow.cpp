@@ -8,8 +8,8 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/tally/bench_tallywindow [Qt Test options]
 
 #include "model/datafolder.h"
+#include "support/scripteddialogs.h"
 #include "tally/tallywindow.h"
-#include "ui/dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,18 +18,6 @@
 #include <QTest>
 
 namespace {
-
-class SilentDialogs : public Dialogs
-{
-public:
-    void information(QWidget *, const QString &, const QString &) override {}
-    bool question(QWidget *, const QString &, const QString &) override { return false; }
-    std::optional<QString> textInput(QWidget *, const QString &, const QString &,
-                                     const QString &) override
-    {
-        return std::nullopt;
-    }
-};
 
 // Counts the frames a widget paints, to show the repaint is really measured.
 class PaintCounter : public QObject
@@ -70,7 +58,7 @@ void BenchTallyWindow::categoryClick()
     QFETCH(QString, cell);
     QFETCH(QString, member);
     QTemporaryDir dir;
-    SilentDialogs dialogs;
+    ScriptedDialogs dialogs; // every box answered No or cancelled
     TallyWindow window(dialogs, DataFolder(dir.path()));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
