@@ -23,6 +23,7 @@
 #include <QStackedBarSeries>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolTip>
 
 #include <functional>
@@ -734,6 +735,18 @@ void TstLedgerWindow::chartOfManyIssues()
     const QStringList labels = drawn(chart).labels;
     QVERIFY2(labels.size() <= kIssues / 10, qPrintable(labels.join(u' ')));
     QCOMPARE(labels.first(), u"1"_s);
+
+    // Readings still running when the entry is chosen again and when the
+    // ledger closes are dropped with their windows.
+    QPointer<QWidget> reading = openChart();
+    QCOMPARE(summaryOf(reading), u"正在读取..."_s);
+    QCOMPARE(openChart(), reading.data());
+    m_ledger->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!reading);
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    QCoreApplication::processEvents();
+    QVERIFY(m_window->isVisible());
 }
 
 QTEST_MAIN(TstLedgerWindow)
