@@ -8,6 +8,9 @@
 
 #include "app/windows.h"
 #include "board/mainwindow.h"
+#include "ledger/ledgerfiles.h"
+#include "ledger/ledgersheet.h"
+#include "ledger/settlement.h"
 #include "model/applicationtitle.h"
 #include "model/datafolder.h"
 #include "predictor/backtestwindow.h"
@@ -17,8 +20,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QDir>
 #include <QEventLoop>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -154,6 +160,63 @@ QWidget *countSome(MainWindow &main)
     return tally;
 }
 
+// What resting the pointer on an issue's bar shows.
+void showIssueTip(QWidget *chartWindow, int index)
+{
+    auto *view = chartWindow ? chartWindow->findChild<QChartView *>() : nullptr;
+    if (!view || view->chart()->series().isEmpty())
+        return;
+    QChart *chart = view->chart();
+    const QPointF value(index, 0);
+    const QPointF inChart = chart->mapToPosition(value, chart->series().first()) - QPointF(0, 20);
+    const QPoint at = view->mapFromScene(chart->mapToScene(inChart));
+    QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &help);
+}
+
+// Twenty made-up issues 2026001 .. 2026020, each settled and saved as 保存
+// would: a few numbers and 单 or 双 at odds 40, 2 and 2 against an invented
+// special number, so that most issues lose a little, two win big and the
+// whole run ends below zero.
+void saveSomeIssues(const DataFolder &folder)
+{
+    struct Issue
+    {
+        QList<LottoNumber> numbers;
+        int amount;
+        LedgerField side;
+        int sideAmount;
+        const char *special;
+    };
+    using F = LedgerField;
+    const QList<Issue> issues = {
+        {{7, 12, 25, 33}, 10, F::d, 20, "31"}, {{3, 18, 29}, 10, F::s, 20, "41"},
+        {{9, 21, 33, 45}, 10, F::d, 20, "40"}, {{5, 17, 44}, 10, F::s, 20, "44"},
+        {{12, 24, 36}, 10, F::d, 20, "13"},    {{1, 2, 3, 4}, 10, F::s, 20, "22"},
+        {{8, 19, 28, 39}, 10, F::d, 20, "46"}, {{16, 41}, 20, F::s, 20, "35"},
+        {{11, 23, 47}, 10, F::d, 20, "02"},    {{6, 30, 42}, 10, F::s, 20, "17"},
+        {{14, 27, 38}, 5, F::d, 20, "27"},     {{10, 20, 30, 40}, 10, F::s, 20, "09"},
+        {{33, 45}, 20, F::d, 20, "44"},        {{4, 24, 34}, 10, F::s, 20, "38"},
+        {{15, 29, 43}, 10, F::d, 20, "28"},    {{7, 17, 37}, 10, F::s, 20, "11"},
+        {{22, 42}, 20, F::d, 20, "05"},        {{13, 26, 39}, 10, F::s, 20, "01"},
+        {{8, 48}, 20, F::d, 20, "32"},         {{19, 31, 43}, 10, F::s, 20, "47"},
+    };
+    for (qsizetype i = 0; i < issues.size(); ++i) {
+        const Issue &issue = issues[i];
+        LedgerSheet sheet;
+        sheet.setText(F::date, QString::number(2026001 + i));
+        for (LottoNumber n : issue.numbers)
+            sheet.setText(amountField(n), QString::number(issue.amount));
+        sheet.setText(issue.side, QString::number(issue.sideAmount));
+        sheet.setText(F::Te8, QStringLiteral("40"));
+        sheet.setText(F::Te14, QStringLiteral("2"));
+        sheet.setText(F::Te15, QStringLiteral("2"));
+        sheet.setText(F::Te7, QLatin1String(issue.special));
+        if (!LedgerFiles::writeIssue(Settlement::settle(sheet).sheet, folder))
+            std::fprintf(stderr, "issue %lld: not saved\n", static_cast<long long>(i + 1));
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -284,6 +347,21 @@ int main(int argc, char *argv[])
              return window;
          },
          3000},
+        // Twenty saved issues seen together, opened from the ledger's menu;
+        // the ledger stays open behind the chart.
+        {"ledger-chart",
+         [&main, &folder]() -> QWidget * {
+             saveSomeIssues(folder);
+             QWidget *ledger = openEntry(main, "mmzs", "bm");
+             if (!ledger)
+                 return nullptr;
+             ledger->findChild<QAction *>(QStringLiteral("profitTrend"))->trigger();
+             QWidget *chart = visibleTopLevel("profitChart");
+             // The pointer resting on the bar of 2026011, once laid out.
+             QTimer::singleShot(700, [chart] { showIssueTip(chart, 10); });
+             return chart;
+         },
+         1500},
     };
 
     int failures = 0;

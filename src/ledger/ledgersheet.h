@@ -10,6 +10,7 @@
 //   ledgerfiles.h      the issue files and the odds file, 保存 and 打开
 //   runningtotal.h     确定: adds one saved issue to the running total
 //   assistedentries.h  the 19 entries of the menu 辅助输入 and their rule
+//   profithistory.h    every saved issue at once, for the profit-and-loss chart
 //   ledgertexts.h      every text the window shows
 //
 // A question (Yes/No) is put through a LedgerAsk callback while the operation

@@ -49,6 +49,8 @@ inline constexpr QStringView fileMenu = u"文件(&F)";
 inline constexpr QStringView openItem = u"打开(&O)";
 inline constexpr QStringView saveItem = u"保存(&S)";
 inline constexpr QStringView assistedMenu = u"辅助输入";
+inline constexpr QStringView chartMenu = u"图表";
+inline constexpr QStringView profitChartItem = u"盈亏走势...";
 
 // The bottom band: the running total over issues.
 inline constexpr QStringView startIssue = u"请输入要统计的起始期数";
@@ -103,5 +105,24 @@ inline constexpr QStringView promptBig = u"输入25--49每个号码欲买金额"
 inline constexpr QStringView promptSmall = u"输入1--24你要买的金额";
 inline constexpr QStringView promptLastLine = u"然后点击确定";
 inline constexpr QStringView inputPreset = u"0";
+
+// The profit-and-loss chart over the saved issues: its window, series, the
+// line under it (pieces joined by chartSeparator) and what hovering shows.
+inline constexpr QStringView chartTitle = u"盈亏走势";
+inline constexpr QStringView chartWins = u"赢";
+inline constexpr QStringView chartLosses = u"亏";
+inline constexpr QStringView chartRunningTotal = u"累计盈亏";
+inline constexpr QStringView chartReading = u"正在读取...";
+inline constexpr QStringView chartSeparator = u"，";
+inline constexpr QStringView chartIssueCount = u"共 %1 期";
+inline constexpr QStringView chartStakeTotal = u"下注合计 %1 元";
+inline constexpr QStringView chartNetTotal = u"盈亏合计 %1 元";
+inline constexpr QStringView chartBest = u"最好 第%1期 %2 元";
+inline constexpr QStringView chartWorst = u"最差 第%1期 %2 元";
+inline constexpr QStringView chartUnreadable = u"%1 个文件无法读取";
+inline constexpr QStringView chartTipIssue = u"第%1期";
+inline constexpr QStringView chartTipStake = u"下注 %1 元";
+inline constexpr QStringView chartTipNet = u"盈亏 %1 元";
+inline constexpr QStringView chartTipTotal = u"累计 %1 元";
 
 } // namespace LedgerText

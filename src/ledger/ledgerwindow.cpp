@@ -4,6 +4,7 @@
 #include "ledger/ledgerfiles.h"
 #include "ledger/ledgersheet.h"
 #include "ledger/ledgertexts.h"
+#include "ledger/profitchartwindow.h"
 #include "ledger/runningtotal.h"
 #include "ledger/settlement.h"
 #include "ui/centring.h"
@@ -105,6 +106,12 @@ void LedgerWindow::createMenus()
         action->setObjectName(entry.objectName.toString());
         connect(action, &QAction::triggered, this, [this, &entry] { assist(entry); });
     }
+
+    QMenu *chart = bar->addMenu(T::chartMenu.toString());
+    chart->setObjectName(QStringLiteral("chartMenu"));
+    QAction *profit = chart->addAction(T::profitChartItem.toString());
+    profit->setObjectName(QStringLiteral("profitTrend"));
+    connect(profit, &QAction::triggered, this, &LedgerWindow::showChart);
 }
 
 QLayout *LedgerWindow::createTopLine()
@@ -406,4 +413,20 @@ void LedgerWindow::assist(const AssistedEntry &entry)
     const std::optional<QString> entered = m_dialogs.textInput(
         this, Dialogs::applicationTitle(), promptOf(entry), T::inputPreset.toString());
     apply(applyAssistedInput(sheet(), entry, entered));
+}
+
+void LedgerWindow::showChart()
+{
+    // One chart at a time; asking again reads the files again, since a
+    // 保存 may have added or replaced one.
+    if (m_chart) {
+        m_chart->reload();
+    } else {
+        m_chart = new ProfitChartWindow(m_folder, this);
+        m_chart->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_chart->show();
+    m_chart->setWindowState(m_chart->windowState() & ~Qt::WindowMinimized);
+    m_chart->raise();
+    m_chart->activateWindow();
 }

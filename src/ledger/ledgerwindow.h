@@ -10,6 +10,7 @@
 #include "ledger/ledgeroutcome.h"
 #include "model/datafolder.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -19,6 +20,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ProfitChartWindow;
 struct AssistedEntry;
 
 class LedgerWindow : public QWidget
@@ -54,6 +56,7 @@ private:
     void open();
     void addNextIssue();
     void assist(const AssistedEntry &entry);
+    void showChart();
 
     Dialogs &m_dialogs;
     DataFolder m_folder;
@@ -61,4 +64,6 @@ private:
     std::array<QLineEdit *, kLedgerFieldCount> m_boxes{};
     std::array<QLabel *, kLedgerFieldCount> m_labels{};
     QPushButton *m_calculate = nullptr;
+    // A child, so it closes with the window.
+    QPointer<ProfitChartWindow> m_chart;
 };

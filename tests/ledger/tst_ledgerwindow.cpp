@@ -8,18 +8,27 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChartView>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QStackedBarSeries>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
+#include <QToolTip>
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -88,6 +97,8 @@ private Q_SLOTS:
     void assistedInput_data();
     void assistedInput();
     void oddsComeBackAtTheNextOpening();
+    void chartFromTheMenu();
+    void chartOfManyIssues();
 
 private:
     QWidget *openLedger();
@@ -99,6 +110,8 @@ private:
     void trigger(const char *action);
     QStringList boxesShown() const;
     QString oddsPath() const { return m_dir->filePath(u"data"_s); }
+    void saveIssue(const QString &issue, const QString &stake, const QString &net);
+    QWidget *openChart();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     ScriptedDialogs m_dialogs;
@@ -199,7 +212,8 @@ void TstLedgerWindow::opensInsteadOfTheBoard()
     QCOMPARE(menus, QStringList({u"文件(&F): open=打开(&O) | save=保存(&S)"_s,
                                  u"辅助输入: l79=红波 l80=蓝波 l81=绿波 l82=金 l83=木 l84=水 "
                                  "l85=火 l86=土 l87=单数 l88=双数 l89=合单 l90=合双 l91=大数 "
-                                 "l92=小数 l93=1-10 l94=11-20 l95=21-30 l96=31-40 l97=41-49"_s}));
+                                 "l92=小数 l93=1-10 l94=11-20 l95=21-30 l96=31-40 l97=41-49"_s,
+                                 u"图表: profitTrend=盈亏走势..."_s}));
 
     // What the player sees before typing anything.
     for (const char *name : {"Text1", "Text49", "d", "x", "Te8", "Te14", "Te15", "date", "Te1",
@@ -586,6 +600,153 @@ void TstLedgerWindow::oddsComeBackAtTheNextOpening()
     QCOMPARE(text(u"Te8"_s), u"40"_s);
     QCOMPARE(text(u"Te14"_s), u"1.95"_s);
     QVERIFY(m_dialogs.shown().isEmpty());
+}
+
+void TstLedgerWindow::saveIssue(const QString &issue, const QString &stake, const QString &net)
+{
+    QVERIFY(LedgerFiles::writeIssue(
+        withTexts(LedgerSheet(), {{u"date"_s, issue}, {u"xzzje"_s, stake}, {u"Label20"_s, net}}),
+        DataFolder(m_dir->path())));
+}
+
+QWidget *TstLedgerWindow::openChart()
+{
+    trigger("profitTrend");
+    auto *chart = m_ledger->findChild<QWidget *>(u"profitChart"_s);
+    return chart && chart->isVisible() ? chart : nullptr;
+}
+
+namespace {
+
+QString summaryOf(const QWidget *chart)
+{
+    return chart->findChild<QLabel *>(u"summary"_s)->text();
+}
+
+// The bars' heights, "+395" for a win, "-40" for a loss, "0" for none, in
+// the order shown; the number of points on the running total's line.
+struct Drawn
+{
+    QStringList bars;
+    qsizetype totalPoints = -1;
+    QStringList labels;
+};
+
+Drawn drawn(const QWidget *chart)
+{
+    Drawn out;
+    const QChart *c = chart->findChild<QChartView *>()->chart();
+    for (QAbstractSeries *series : c->series()) {
+        if (auto *line = qobject_cast<QLineSeries *>(series))
+            out.totalPoints = line->count();
+        auto *bars = qobject_cast<QStackedBarSeries *>(series);
+        if (!bars)
+            continue;
+        const QList<QBarSet *> sets = bars->barSets();
+        if (sets.size() != 2 || sets[0]->color() == sets[1]->color())
+            return {};
+        for (qsizetype i = 0; i < sets[0]->count(); ++i) {
+            const qreal up = sets[0]->at(i);
+            const qreal down = sets[1]->at(i);
+            out.bars.append(up > 0 && down == 0    ? u'+' + QString::number(up)
+                            : down < 0 && up == 0  ? QString::number(down)
+                            : up == 0 && down == 0 ? u"0"_s
+                                                   : u"both"_s);
+        }
+    }
+    for (QAbstractAxis *axis : c->axes(Qt::Horizontal)) {
+        if (auto *issues = qobject_cast<QCategoryAxis *>(axis))
+            out.labels = issues->categoriesLabels();
+    }
+    return out;
+}
+
+} // namespace
+
+// A few saved issues beside the odds file and a file that does not read
+// back: a bar per issue in the order of the numbers, the line of the running
+// total, the summary; choosing the entry again reads the folder again; the
+// chart closes with the ledger.
+void TstLedgerWindow::chartFromTheMenu()
+{
+    saveIssue(u"10"_s, u"40"_s, u"-40"_s);
+    saveIssue(u"9"_s, u"15"_s, u"395"_s);
+    saveIssue(u"11"_s, u"20"_s, u"0"_s);
+    QVERIFY(writeFileBytes(m_dir->filePath(u"12"_s), "\"1\",\"2\"\r\n"));
+    QVERIFY(writeFileBytes(oddsPath(), fixture("odds.txt")));
+    const QByteArray issue9 = fileBytes(m_dir->filePath(u"9"_s));
+
+    QPointer<QWidget> chart = openChart();
+    QVERIFY(chart);
+    QVERIFY(m_ledger->isVisible());
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(chart->windowTitle(), u"盈亏走势"_s);
+    QCOMPARE(summaryOf(chart), u"共 3 期，下注合计 75 元，盈亏合计 +355 元，最好 第9期 +395 元，"
+                               "最差 第10期 -40 元，1 个文件无法读取"_s);
+    const Drawn three = drawn(chart);
+    QCOMPARE(three.bars, QStringList({u"+395"_s, u"-40"_s, u"0"_s}));
+    QCOMPARE(three.totalPoints, 3);
+    QTRY_COMPARE(drawn(chart).labels, QStringList({u"9"_s, u"10"_s, u"11"_s}));
+    QCOMPARE(fileBytes(m_dir->filePath(u"9"_s)), issue9);
+
+    // Resting the pointer on the left of a bar, or above an even issue's
+    // missing one.
+    for (const auto &[index, height, tip] :
+         {std::tuple{1, -20.0, u"第10期\n下注 40 元\n盈亏 -40 元\n累计 +355 元"_s},
+          {2, 100.0, u"第11期\n下注 20 元\n盈亏 0 元\n累计 +355 元"_s}}) {
+        auto *view = chart->findChild<QChartView *>();
+        QChart *c = view->chart();
+        const QPointF inChart = c->mapToPosition(QPointF(index - 0.3, height), c->series().first());
+        const QPoint at = view->mapFromScene(c->mapToScene(inChart));
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+        QCOMPARE(QToolTip::text(), tip);
+    }
+
+    saveIssue(u"8"_s, u"5"_s, u"-5"_s);
+    QCOMPARE(openChart(), chart.data());
+    QCOMPARE(drawn(chart).bars, QStringList({u"-5"_s, u"+395"_s, u"-40"_s, u"0"_s}));
+
+    m_ledger->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!chart);
+    QVERIFY(m_window->isVisible());
+    QVERIFY(m_dialogs.shown().isEmpty());
+}
+
+// Enough issues to be read on another thread: the line says so until the
+// chart is there, and the issue numbers along the bottom are thinned out.
+void TstLedgerWindow::chartOfManyIssues()
+{
+    constexpr int kIssues = 400;
+    saveIssue(u"1"_s, u"10"_s, u"-10"_s);
+    const QByteArray loss = fileBytes(m_dir->filePath(u"1"_s));
+    for (int i = 2; i <= kIssues; ++i)
+        QVERIFY(writeFileBytes(m_dir->filePath(QString::number(i)), loss));
+
+    QWidget *chart = openChart();
+    QVERIFY(chart);
+    QCOMPARE(summaryOf(chart), u"正在读取..."_s);
+    QTRY_COMPARE(drawn(chart).bars.size(), kIssues);
+    QCOMPARE(summaryOf(chart),
+             u"共 400 期，下注合计 4000 元，盈亏合计 -4000 元，最好 第1期 -10 元，"
+             "最差 第1期 -10 元"_s);
+    QTRY_VERIFY(drawn(chart).labels.size() > 1);
+    const QStringList labels = drawn(chart).labels;
+    QVERIFY2(labels.size() <= kIssues / 10, qPrintable(labels.join(u' ')));
+    QCOMPARE(labels.first(), u"1"_s);
+
+    // Readings still running when the entry is chosen again and when the
+    // ledger closes are dropped with their windows.
+    QPointer<QWidget> reading = openChart();
+    QCOMPARE(summaryOf(reading), u"正在读取..."_s);
+    QCOMPARE(openChart(), reading.data());
+    m_ledger->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!reading);
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    QCoreApplication::processEvents();
+    QVERIFY(m_window->isVisible());
 }
 
 QTEST_MAIN(TstLedgerWindow)
