@@ -1,6 +1,7 @@
 #include "board/boardexport.h"
 #include "board/boardstate.h"
 #include "model/recordfile.h"
+#include "support/filebytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,19 +9,11 @@
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 QByteArray fixture(const char *name)
 {
     const QString path = QFINDTESTDATA(QStringLiteral("fixtures/") + QString::fromLatin1(name));
     const QByteArray bytes = readBytes(path);
-    if (bytes.isEmpty())
+    if (path.isEmpty() || bytes == "<missing>")
         qFatal("missing fixture %s", name);
     return bytes;
 }

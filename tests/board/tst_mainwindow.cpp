@@ -1,41 +1,23 @@
-#include "app/windows.h"
 #include "board/mainwindow.h"
 #include "board/viewerwindow.h"
-#include "support/fakewebsupport.h"
-#include "support/scripteddialogs.h"
+#include "support/shellfixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
-#include <functional>
 #include <memory>
 
 namespace {
-
-// Qt reports the last window closed only while the application's event loop
-// runs, so whether a close would end the program is checked inside one.
-int lastWindowClosedCount(const std::function<void()> &action)
-{
-    QSignalSpy spy(qApp, &QGuiApplication::lastWindowClosed);
-    QTimer::singleShot(0, qApp, [&action] {
-        action();
-        QCoreApplication::exit(0);
-    });
-    QApplication::exec();
-    return int(spy.count());
-}
 
 QStringList actionNames(const QList<QAction *> &actions)
 {
@@ -80,13 +62,12 @@ private Q_SLOTS:
 private:
     QLabel *label(const char *name) const
     {
-        return m_window->findChild<QLabel *>(QString::fromLatin1(name));
+        return m_shell.window()->findChild<QLabel *>(QString::fromLatin1(name));
     }
     QAction *action(const char *name) const
     {
-        return m_window->findChild<QAction *>(QString::fromLatin1(name));
+        return m_shell.window()->findChild<QAction *>(QString::fromLatin1(name));
     }
-    QWidget *topLevel(const char *name) const;
     void press(const char *name, Qt::MouseButton button = Qt::LeftButton)
     {
         QLabel *cell = label(name);
@@ -94,67 +75,45 @@ private:
         QTest::mousePress(cell, button);
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    ScriptedDialogs m_dialogs;
-    FakeWebSupport m_web;
-    std::unique_ptr<MainWindow> m_window;
+    ShellFixture m_shell;
+    ScriptedDialogs &m_dialogs = m_shell.dialogs();
+    FakeWebSupport &m_web = m_shell.web();
 };
-
-QWidget *TstMainWindow::topLevel(const char *name) const
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return w;
-    }
-    return nullptr;
-}
 
 void TstMainWindow::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_dialogs.clear();
-    m_web = FakeWebSupport();
-    m_window = std::make_unique<MainWindow>(m_dialogs, DataFolder(m_dir->path()),
-                                            [this] { return &m_web; });
-    registerWindows(*m_window, m_dialogs, DataFolder(m_dir->path()));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(m_shell.setUp());
     // The banner comes after the first frame; let it arrive before each test.
-    QTRY_VERIFY(m_window->findChild<QWidget *>(QStringLiteral("WebBrowser1")));
+    QTRY_VERIFY(m_shell.window()->findChild<QWidget *>(QStringLiteral("WebBrowser1")));
 }
 
 void TstMainWindow::cleanup()
 {
-    QVERIFY2(m_dialogs.unusedAnswers() == 0, "an answer was scripted for a box that never came");
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w != m_window.get() && w->isWindow() && w->isVisible())
-            w->close();
-    }
-    m_window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_dir.reset();
+    const bool answersUsed = m_shell.tearDown();
+    QVERIFY2(answersUsed, "an answer was scripted for a box that never came");
 }
 
 void TstMainWindow::windowAndControlNames()
 {
-    QCOMPARE(m_window->objectName(), QStringLiteral("xm"));
-    QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("Velaro（2004免费版）")));
-    QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_shell.window()->objectName(), QStringLiteral("xm"));
+    QVERIFY(m_shell.window()->windowTitle().startsWith(QStringLiteral("Velaro（2004免费版）")));
+    QVERIFY(!(m_shell.window()->windowFlags() & Qt::WindowMaximizeButtonHint));
     for (int n = 1; n <= 49; ++n) {
-        QLabel *cell = m_window->findChild<QLabel *>(QStringLiteral("Label%1").arg(n));
+        QLabel *cell = m_shell.window()->findChild<QLabel *>(QStringLiteral("Label%1").arg(n));
         QVERIFY(cell);
         QCOMPARE(cell->text(), QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
         QCOMPARE(cell->toolTip(), cell->text());
     }
     const QString signs = QStringLiteral("牛虎兔龙蛇马羊猴鸡狗猪鼠");
     for (int i = 0; i < 12; ++i)
-        QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("Label%1").arg(101 + i))->text(),
-                 signs.at(i));
+        QCOMPARE(
+            m_shell.window()->findChild<QLabel *>(QStringLiteral("Label%1").arg(101 + i))->text(),
+            signs.at(i));
     QCOMPARE(label("Label52")->text(), QStringLiteral("你已使用："));
     QCOMPARE(label("Label54")->text(), QStringLiteral("点击查看结果"));
-    QCOMPARE(m_window->findChild<QCheckBox *>(QStringLiteral("Check1"))->text(),
+    QCOMPARE(m_shell.window()->findChild<QCheckBox *>(QStringLiteral("Check1"))->text(),
              QStringLiteral("撤消"));
-    QCOMPARE(m_window->findChild<QCheckBox *>(QStringLiteral("Check"))->text(),
+    QCOMPARE(m_shell.window()->findChild<QCheckBox *>(QStringLiteral("Check"))->text(),
              QStringLiteral("杀肖"));
     // 49 is drawn larger, every number in its wave colour.
     QVERIFY(label("Label49")->font().pointSize() > label("Label48")->font().pointSize());
@@ -166,13 +125,14 @@ void TstMainWindow::windowAndControlNames()
 void TstMainWindow::menusInOrder()
 {
     QStringList menus;
-    for (QAction *a : m_window->menuBar()->actions())
+    for (QAction *a : m_shell.window()->menuBar()->actions())
         menus.append(a->menu()->objectName() + (a->isVisible() ? QString() : QStringLiteral("?")));
     QCOMPARE(menus.join(QLatin1Char(' ')),
              QStringLiteral("danshang dx bo wu sha he tou line? help"));
 
     const auto items = [this](const char *menu) {
-        return actionNames(m_window->findChild<QMenu *>(QString::fromLatin1(menu))->actions())
+        return actionNames(
+                   m_shell.window()->findChild<QMenu *>(QString::fromLatin1(menu))->actions())
             .join(QLatin1Char(' '));
     };
     QCOMPARE(items("danshang"), QStringLiteral("dian | shang"));
@@ -208,7 +168,8 @@ void TstMainWindow::signCellHonoursSignOnlyBox()
     for (const char *n : {"Label1", "Label13", "Label25", "Label37", "Label49"})
         QCOMPARE(label(n)->text(), QStringLiteral("×"));
 
-    QTest::mouseClick(m_window->findChild<QCheckBox *>(QStringLiteral("Check")), Qt::LeftButton);
+    QTest::mouseClick(m_shell.window()->findChild<QCheckBox *>(QStringLiteral("Check")),
+                      Qt::LeftButton);
     press("Label108", Qt::RightButton);
     QCOMPARE(label("Label49")->text(), QStringLiteral("×"));
     press("Label112"); // 鼠
@@ -223,7 +184,8 @@ void TstMainWindow::categoryItemsUpdateCellsAndHistory()
     QCOMPARE(label("Label3")->text(), QStringLiteral("03"));
     QCOMPARE(label("Label52")->text(), QStringLiteral("你已使用：杀红波->"));
 
-    QTest::mouseClick(m_window->findChild<QCheckBox *>(QStringLiteral("Check1")), Qt::LeftButton);
+    QTest::mouseClick(m_shell.window()->findChild<QCheckBox *>(QStringLiteral("Check1")),
+                      Qt::LeftButton);
     action("erere")->trigger();
     QCOMPARE(label("Label52")->text(), QStringLiteral("你已使用：杀红波->还原合数1->"));
     QCOMPARE(label("Label1")->text(), QStringLiteral("01"));
@@ -240,7 +202,7 @@ void TstMainWindow::resetAsksFirst_data()
 void TstMainWindow::resetAsksFirst()
 {
     QFETCH(bool, yes);
-    auto *undo = m_window->findChild<QCheckBox *>(QStringLiteral("Check1"));
+    auto *undo = m_shell.window()->findChild<QCheckBox *>(QStringLiteral("Check1"));
     QTest::mouseClick(undo, Qt::LeftButton);
     undo->setChecked(false);
     action("dian")->trigger();
@@ -262,7 +224,7 @@ void TstMainWindow::resetAsksFirst()
 
 void TstMainWindow::undoBoxInformsOnTickOnly()
 {
-    auto *undo = m_window->findChild<QCheckBox *>(QStringLiteral("Check1"));
+    auto *undo = m_shell.window()->findChild<QCheckBox *>(QStringLiteral("Check1"));
     QTest::mouseClick(undo, Qt::LeftButton);
     QVERIFY(undo->isChecked());
     QCOMPARE(m_dialogs.shown().size(), 1);
@@ -290,18 +252,18 @@ void TstMainWindow::exportButtonColours()
     QCOMPARE(colour(), QColor(192, 192, 0));
     moveOver(label("Label1")); // a cell is not the free area
     QCOMPARE(colour(), QColor(192, 192, 0));
-    moveOver(m_window->centralWidget());
+    moveOver(m_shell.window()->centralWidget());
     QCOMPARE(colour(), QColor(192, 192, 255));
 
     // A failing export leaves the window up, so the pressed colour can be seen.
-    QFile::remove(m_dir->path());
-    m_dir->remove();
-    QFile blocker(m_dir->path());
+    QFile::remove(m_shell.folder());
+    QDir(m_shell.folder()).removeRecursively();
+    QFile blocker(m_shell.folder());
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     press("Label54");
     QCOMPARE(colour(), QColor(0, 255, 255));
-    QFile::remove(m_dir->path());
+    QFile::remove(m_shell.folder());
 }
 
 void TstMainWindow::exportOpensViewerAndClosingBringsBoardBack()
@@ -311,17 +273,17 @@ void TstMainWindow::exportOpensViewerAndClosingBringsBoardBack()
             press(qPrintable(QStringLiteral("Label%1").arg(n)));
     }
     press("Label54");
-    QWidget *viewer = topLevel("txt");
+    QWidget *viewer = ShellFixture::visibleTopLevel("txt");
     QVERIFY(viewer);
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(!m_shell.window()->isVisible());
     QCOMPARE(viewer->windowTitle(), QStringLiteral("导出特码结果"));
     QCOMPARE(viewer->findChild<QPlainTextEdit *>(QStringLiteral("txtout"))->toPlainText(),
              QStringLiteral("本期特码预测范围共有2个：01,13,"));
-    QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("killxiao"))));
+    QVERIFY(QFile::exists(m_shell.filePath(QStringLiteral("killxiao"))));
 
-    QCOMPARE(lastWindowClosedCount([viewer] { viewer->close(); }), 0);
-    QVERIFY(m_window->isVisible());
-    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("killxiao"))));
+    QCOMPARE(ShellFixture::lastWindowClosedCount([viewer] { viewer->close(); }), 0);
+    QVERIFY(m_shell.window()->isVisible());
+    QVERIFY(!QFile::exists(m_shell.filePath(QStringLiteral("killxiao"))));
     QCOMPARE(label("Label13")->text(), QStringLiteral("13"));
     QCOMPARE(label("Label2")->text(), QStringLiteral("×"));
     QVERIFY(m_dialogs.shown().isEmpty());
@@ -329,36 +291,37 @@ void TstMainWindow::exportOpensViewerAndClosingBringsBoardBack()
 
 void TstMainWindow::signExportCaption()
 {
-    QTest::mouseClick(m_window->findChild<QCheckBox *>(QStringLiteral("Check")), Qt::LeftButton);
+    QTest::mouseClick(m_shell.window()->findChild<QCheckBox *>(QStringLiteral("Check")),
+                      Qt::LeftButton);
     press("Label101");
     action("tmsc")->trigger(); // the hidden menu's item exports the same way
-    QWidget *viewer = topLevel("txt");
+    QWidget *viewer = ShellFixture::visibleTopLevel("txt");
     QVERIFY(viewer);
     QCOMPARE(viewer->windowTitle(), QStringLiteral("导 出 生 肖 结 果"));
     QCOMPARE(viewer->findChild<QPlainTextEdit *>(QStringLiteral("txtout"))->toPlainText(),
              QStringLiteral("本期生肖范围：虎,兔,龙,蛇,马,羊,猴,鸡,狗,猪,鼠"));
     QCOMPARE(label("Label54")->palette().color(QPalette::Window), QColor(192, 192, 255));
     viewer->close();
-    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("killtm"))));
-    QVERIFY(m_window->isVisible());
+    QVERIFY(!QFile::exists(m_shell.filePath(QStringLiteral("killtm"))));
+    QVERIFY(m_shell.window()->isVisible());
 }
 
 void TstMainWindow::f12ExportsWhileTheMenuIsHidden()
 {
-    QApplication::setActiveWindow(m_window.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QTest::keyClick(m_window.get(), Qt::Key_F12);
-    QWidget *viewer = topLevel("txt");
+    QApplication::setActiveWindow(m_shell.window());
+    QVERIFY(QTest::qWaitForWindowActive(m_shell.window()));
+    QTest::keyClick(m_shell.window(), Qt::Key_F12);
+    QWidget *viewer = ShellFixture::visibleTopLevel("txt");
     QVERIFY(viewer);
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(!m_shell.window()->isVisible());
     viewer->close();
-    QVERIFY(m_window->isVisible());
+    QVERIFY(m_shell.window()->isVisible());
 }
 
 void TstMainWindow::exportFailureIsReportedByTheButtonOnly()
 {
-    const QString root = m_dir->path();
-    m_dir->remove();
+    const QString root = m_shell.folder();
+    QDir(root).removeRecursively();
     QFile blocker(root);
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
@@ -369,16 +332,16 @@ void TstMainWindow::exportFailureIsReportedByTheButtonOnly()
     QCOMPARE(m_dialogs.shown().size(), 1);
     QCOMPARE(m_dialogs.shown()[0].title, QStringLiteral("出错提示"));
     QCOMPARE(m_dialogs.shown()[0].text, QStringLiteral("对不起，输出有错"));
-    QVERIFY(m_window->isVisible());
-    QVERIFY(!topLevel("txt"));
+    QVERIFY(m_shell.window()->isVisible());
+    QVERIFY(!ShellFixture::visibleTopLevel("txt"));
     QFile::remove(root);
 }
 
 void TstMainWindow::viewerWithoutFileSaysSo()
 {
     // Neither export file is there (deleted behind the program's back).
-    auto *viewer = new ViewerWindow(m_dialogs, DataFolder(m_dir->path()));
-    m_window->showChild(viewer, true);
+    auto *viewer = new ViewerWindow(m_dialogs, DataFolder(m_shell.folder()));
+    m_shell.window()->showChild(viewer, true);
     QCOMPARE(m_dialogs.shown().size(), 1);
     QCOMPARE(m_dialogs.shown()[0].kind, ScriptedDialogs::Kind::Information);
     QCOMPARE(m_dialogs.shown()[0].title, QStringLiteral("Orin"));
@@ -387,68 +350,69 @@ void TstMainWindow::viewerWithoutFileSaysSo()
     QVERIFY(viewer->findChild<QPlainTextEdit *>(QStringLiteral("txtout"))->toPlainText().isEmpty());
     QVERIFY(viewer->isVisible());
     viewer->close();
-    QVERIFY(m_window->isVisible());
+    QVERIFY(m_shell.window()->isVisible());
 }
 
 void TstMainWindow::bannerLoadsAfterTheFirstFrame()
 {
-    QWidget *banner = m_window->findChild<QWidget *>(QStringLiteral("WebBrowser1"));
+    QWidget *banner = m_shell.window()->findChild<QWidget *>(QStringLiteral("WebBrowser1"));
     QWidget *strip = banner->parentWidget();
     QCOMPARE(strip->objectName(), QStringLiteral("bannerStrip"));
     // Along the bottom, as wide as the window.
-    const QRect inWindow(strip->mapTo(m_window.get(), QPoint(0, 0)), strip->size());
+    const QRect inWindow(strip->mapTo(m_shell.window(), QPoint(0, 0)), strip->size());
     QCOMPARE(inWindow.left(), 0);
-    QCOMPARE(inWindow.width(), m_window->width());
-    QCOMPARE(inWindow.bottom(), m_window->height() - 1);
-    QCOMPARE(banner->width(), m_window->width());
+    QCOMPARE(inWindow.width(), m_shell.window()->width());
+    QCOMPARE(inWindow.bottom(), m_shell.window()->height() - 1);
+    QCOMPARE(banner->width(), m_shell.window()->width());
     QCOMPARE(banner->property("address").toString(), m_web.bannerAddress());
-    QCOMPARE(m_window->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(),
+    QCOMPARE(m_shell.window()->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(),
              m_web.bannerAddress());
     QVERIFY(m_dialogs.shown().isEmpty());
 }
 
 void TstMainWindow::bannerFailureIsReportedAndTheBoardWorks()
 {
-    m_window.reset();
+    m_shell.setWindow(nullptr);
     m_web.available = false;
-    m_window = std::make_unique<MainWindow>(m_dialogs, DataFolder(m_dir->path()),
-                                            [this] { return &m_web; });
-    const QSize before = m_window->size();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_shell.setWindow(std::make_unique<MainWindow>(m_dialogs, DataFolder(m_shell.folder()),
+                                                   [this] { return &m_web; }));
+    const QSize before = m_shell.window()->size();
+    m_shell.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_shell.window()));
     QTRY_COMPARE(m_dialogs.shown().size(), 1);
     QCOMPARE(m_dialogs.shown()[0].title, QStringLiteral("启动错误"));
     QVERIFY(m_dialogs.shown()[0].text.startsWith(QStringLiteral("程序启动错误,")));
-    QVERIFY(!m_window->findChild<QWidget *>(QStringLiteral("WebBrowser1")));
-    QVERIFY(m_window->isVisible());
-    QCOMPARE(m_window->size(), before);
+    QVERIFY(!m_shell.window()->findChild<QWidget *>(QStringLiteral("WebBrowser1")));
+    QVERIFY(m_shell.window()->isVisible());
+    QCOMPARE(m_shell.window()->size(), before);
     press("Label7");
     QCOMPARE(label("Label7")->text(), QStringLiteral("×"));
 
     // Without a browser the program also runs with no support at all.
-    m_window.reset();
+    m_shell.setWindow(nullptr);
     m_dialogs.clear();
-    m_window = std::make_unique<MainWindow>(m_dialogs, DataFolder(m_dir->path()), nullptr);
-    m_window->show();
+    m_shell.setWindow(
+        std::make_unique<MainWindow>(m_dialogs, DataFolder(m_shell.folder()), nullptr));
+    m_shell.window()->show();
     QTRY_COMPARE(m_dialogs.shown().size(), 1);
     QCOMPARE(m_dialogs.shown()[0].title, QStringLiteral("启动错误"));
 }
 
 void TstMainWindow::stayOnTopToggles()
 {
-    const QRect before = m_window->geometry();
+    const QRect before = m_shell.window()->geometry();
     QAction *stay = action("mnustayontop");
     QVERIFY(!stay->isChecked());
     stay->trigger();
     QVERIFY(stay->isChecked());
-    QVERIFY(m_window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(m_window->isVisible());
-    QCOMPARE(m_window->geometry(), before);
+    QVERIFY(m_shell.window()->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(m_shell.window()->isVisible());
+    QCOMPARE(m_shell.window()->geometry(), before);
     stay->trigger();
     QVERIFY(!stay->isChecked());
-    QVERIFY(!(m_window->windowHandle()->flags() & Qt::WindowStaysOnTopHint));
-    QVERIFY(m_window->isVisible());
-    QCOMPARE(m_window->geometry(), before);
+    QVERIFY(!(m_shell.window()->windowHandle()->flags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(m_shell.window()->isVisible());
+    QCOMPARE(m_shell.window()->geometry(), before);
 }
 
 void TstMainWindow::networkEntry_data()
@@ -476,19 +440,19 @@ void TstMainWindow::networkEntry()
     QFETCH(bool, yes);
 
     m_dialogs.answerQuestion(yes);
-    m_window->findChild<QAction *>(entry)->trigger();
+    m_shell.window()->findChild<QAction *>(entry)->trigger();
     QCOMPARE(m_dialogs.shown().size(), 1);
     QCOMPARE(m_dialogs.shown()[0].kind, ScriptedDialogs::Kind::Question);
     QCOMPARE(m_dialogs.shown()[0].title, promptTitle);
     QCOMPARE(m_dialogs.shown()[0].text,
              QStringLiteral("本功能需要网络支持，请确定您已连上网络！！"));
     QCOMPARE(m_web.windowsAsked, yes ? QStringList{entry} : QStringList{});
-    QCOMPARE(m_window->isVisible(), !yes);
+    QCOMPARE(m_shell.window()->isVisible(), !yes);
     if (yes) {
-        QWidget *web = topLevel(qPrintable(QStringLiteral("web-") + entry));
+        QWidget *web = ShellFixture::visibleTopLevel(QStringLiteral("web-") + entry);
         QVERIFY(web);
         web->close();
-        QVERIFY(m_window->isVisible());
+        QVERIFY(m_shell.window()->isVisible());
     }
 }
 
@@ -521,8 +485,8 @@ void TstMainWindow::entryFailure()
     if (webPage)
         m_dialogs.answerQuestion(true);
     else
-        m_window->setOpener(entry, [] { return nullptr; });
-    m_window->findChild<QAction *>(entry)->trigger();
+        m_shell.window()->setOpener(entry, [] { return nullptr; });
+    m_shell.window()->findChild<QAction *>(entry)->trigger();
     const auto shown = m_dialogs.shown();
     if (text.isEmpty()) {
         QVERIFY(shown.isEmpty());
@@ -533,25 +497,25 @@ void TstMainWindow::entryFailure()
         QCOMPARE(last.title, title);
         QCOMPARE(last.text, text);
     }
-    QVERIFY(m_window->isVisible());
+    QVERIFY(m_shell.window()->isVisible());
 }
 
 void TstMainWindow::predictorEntryLeavesBoardVisible()
 {
-    m_window->setOpener(u"kjrq", [] {
+    m_shell.window()->setOpener(u"kjrq", [] {
         auto *w = new QWidget;
         w->setObjectName(QStringLiteral("Form7"));
         return w;
     });
     action("kjrq")->trigger();
-    QWidget *predictor = topLevel("Form7");
+    QWidget *predictor = ShellFixture::visibleTopLevel("Form7");
     QVERIFY(predictor);
-    QVERIFY(m_window->isVisible());
+    QVERIFY(m_shell.window()->isVisible());
 
     // Closing the board leaves the predictor open, and the program ends with it.
-    QCOMPARE(lastWindowClosedCount([this] { m_window->close(); }), 0);
+    QCOMPARE(ShellFixture::lastWindowClosedCount([this] { m_shell.window()->close(); }), 0);
     QVERIFY(predictor->isVisible());
-    QCOMPARE(lastWindowClosedCount([predictor] { predictor->close(); }), 1);
+    QCOMPARE(ShellFixture::lastWindowClosedCount([predictor] { predictor->close(); }), 1);
 }
 
 QTEST_MAIN(TstMainWindow)

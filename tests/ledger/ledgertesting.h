@@ -1,14 +1,14 @@
 #pragma once
 
 // What the ledger tests share: sheets built from (object name, text) pairs,
-// the differences between two sheets by field name, and boxes as plain text
-// so that tables can list them.
+// the differences between two sheets by field name, boxes as plain text so
+// that tables can list them, and the files of the fixtures folder.
 
 #include "ledger/ledgerfield.h"
 #include "ledger/ledgeroutcome.h"
 #include "ledger/ledgersheet.h"
+#include "support/filebytes.h"
 
-#include <QFile>
 #include <QMap>
 #include <QStringList>
 #include <QTest>
@@ -53,16 +53,12 @@ inline QStringList boxTexts(const QList<LedgerBox> &boxes)
     return out;
 }
 
-inline QByteArray fileBytes(const QString &path)
+// A file of the fixtures folder beside the test; the test stops without it.
+inline QByteArray fixture(const char *name)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("<missing>");
-    return file.readAll();
-}
-
-inline bool writeFileBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    const QString path = QFINDTESTDATA(QStringLiteral("fixtures/") + QString::fromLatin1(name));
+    const QByteArray bytes = readBytes(path);
+    if (path.isEmpty() || bytes == "<missing>")
+        qFatal("missing fixture %s", name);
+    return bytes;
 }

@@ -14,15 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray fixture(const char *name)
-{
-    const QString path = QFINDTESTDATA(u"fixtures/"_s + QString::fromLatin1(name));
-    const QByteArray bytes = fileBytes(path);
-    if (path.isEmpty() || bytes == "<missing>")
-        qFatal("missing fixture %s", name);
-    return bytes;
-}
-
 // One record of quoted ASCII texts, as the program writes it.
 QByteArray record(const QStringList &texts)
 {
@@ -180,12 +171,12 @@ void TstLedgerFiles::roundTrip()
                                         u"将覆盖上次相同期数的数据！！"_s});
     QCOMPARE(boxTexts(saved.boxes), QStringList());
     QCOMPARE(differences(sheet, saved.sheet), QString());
-    QCOMPARE(fileBytes(inFolder(issue)), fixture(qPrintable(fixtureName)));
+    QCOMPARE(readBytes(inFolder(issue)), fixture(qPrintable(fixtureName)));
 
     // Into a sheet that shows other texts everywhere: only the odds, the issue
     // number and the bottom band keep theirs, and the running total grows by
     // the net result read.
-    QVERIFY(writeFileBytes(inFolder(issue), fixture(qPrintable(fixtureName))));
+    QVERIFY(writeBytes(inFolder(issue), fixture(qPrintable(fixtureName))));
     LedgerSheet other;
     for (const LedgerFieldInfo &info : ledgerFields())
         other.setText(info.field, u"8"_s);
@@ -313,7 +304,7 @@ void TstLedgerFiles::saveFailsWhenTheFileCannotBeCreated()
 {
     // A folder below a plain file can never be made, whoever runs the test.
     const QString blocker = m_dir->filePath(u"plain"_s);
-    QVERIFY(writeFileBytes(blocker, "x"));
+    QVERIFY(writeBytes(blocker, "x"));
     const DataFolder blocked(blocker + u"/orin"_s);
 
     Answers answers;
@@ -321,7 +312,7 @@ void TstLedgerFiles::saveFailsWhenTheFileCannotBeCreated()
         LedgerFiles::save(withTexts(LedgerSheet(), {{u"date"_s, u"12"_s}}), blocked, answers.ask());
     QCOMPARE(answers.asked.size(), 1);
     QCOMPARE(boxTexts(outcome.boxes), QStringList{kSaveFailedBox});
-    QCOMPARE(fileBytes(blocker), QByteArray("x"));
+    QCOMPARE(readBytes(blocker), QByteArray("x"));
 }
 
 void TstLedgerFiles::quoteInAFieldKeepsThePreviousFile_data()
@@ -339,14 +330,14 @@ void TstLedgerFiles::quoteInAFieldKeepsThePreviousFile()
     QFETCH(QString, pasted);
 
     const QByteArray previous = fixture("issue-12.txt");
-    QVERIFY(writeFileBytes(inFolder(u"12"_s), previous));
+    QVERIFY(writeBytes(inFolder(u"12"_s), previous));
 
     Answers answers;
     const LedgerSheet sheet = withTexts(settledIssue12(), {{fieldName, pasted}});
     const LedgerOutcome outcome = LedgerFiles::save(sheet, *m_folder, answers.ask());
     QCOMPARE(answers.asked.size(), 1);
     QCOMPARE(boxTexts(outcome.boxes), QStringList{kSaveFailedBox});
-    QCOMPARE(fileBytes(inFolder(u"12"_s)), previous);
+    QCOMPARE(readBytes(inFolder(u"12"_s)), previous);
     QCOMPARE(QDir(m_root).entryList(QDir::Files | QDir::Hidden), QStringList{u"12"_s});
 }
 
@@ -378,7 +369,7 @@ void TstLedgerFiles::badIssueFile()
     QFETCH(QString, issue);
     QFETCH(QByteArray, bytes);
 
-    QVERIFY(writeFileBytes(inFolder(u"12"_s), bytes));
+    QVERIFY(writeBytes(inFolder(u"12"_s), bytes));
     const LedgerSheet before = withTexts(
         LedgerSheet(), {{u"date"_s, issue}, {u"Label20"_s, u"5"_s}, {u"Label21"_s, u"30"_s}});
     Answers answers;
@@ -390,7 +381,7 @@ void TstLedgerFiles::badIssueFile()
 
 void TstLedgerFiles::openAnsweredNoChangesNothing()
 {
-    QVERIFY(writeFileBytes(inFolder(u"12"_s), fixture("issue-12.txt")));
+    QVERIFY(writeBytes(inFolder(u"12"_s), fixture("issue-12.txt")));
     const LedgerSheet before = withTexts(
         LedgerSheet(), {{u"date"_s, u"12"_s}, {u"Label20"_s, u"50"_s}, {u"Label21"_s, u"30"_s}});
 
@@ -401,7 +392,7 @@ void TstLedgerFiles::openAnsweredNoChangesNothing()
     QCOMPARE(differences(before, outcome.sheet), QString());
 
     // A file with more fields than the sheet takes is read up to field 71.
-    QVERIFY(writeFileBytes(inFolder(u"12"_s), record(issueTexts(72))));
+    QVERIFY(writeBytes(inFolder(u"12"_s), record(issueTexts(72))));
     answers.yes = true;
     const LedgerOutcome opened = LedgerFiles::open(before, *m_folder, answers.ask());
     QCOMPARE(boxTexts(opened.boxes), QStringList());
@@ -414,7 +405,7 @@ void TstLedgerFiles::oddsRoundTrip()
     const LedgerSheet typed = withTexts(
         LedgerSheet(), {{u"Te8"_s, u"40"_s}, {u"Te14"_s, u"1.95"_s}, {u"Te15"_s, u"2"_s}});
     QVERIFY(LedgerFiles::writeOdds(typed, *m_folder));
-    QCOMPARE(fileBytes(inFolder(u"data"_s)), fixture("odds.txt"));
+    QCOMPARE(readBytes(inFolder(u"data"_s)), fixture("odds.txt"));
 
     // The next opening starts from a fresh sheet.
     const LedgerSheet opened = LedgerFiles::readOdds(LedgerSheet(), *m_folder);
@@ -437,7 +428,7 @@ void TstLedgerFiles::badOddsFile()
 {
     QFETCH(QByteArray, bytes);
     if (!bytes.isNull())
-        QVERIFY(writeFileBytes(inFolder(u"data"_s), bytes));
+        QVERIFY(writeBytes(inFolder(u"data"_s), bytes));
 
     const LedgerSheet before = withTexts(LedgerSheet(), {{u"Te8"_s, u"45"_s}});
     QCOMPARE(differences(before, LedgerFiles::readOdds(before, *m_folder)), QString());
@@ -446,11 +437,11 @@ void TstLedgerFiles::badOddsFile()
 void TstLedgerFiles::quoteInTheOddsKeepsThePreviousOddsFile()
 {
     const QByteArray previous = fixture("odds.txt");
-    QVERIFY(writeFileBytes(inFolder(u"data"_s), previous));
+    QVERIFY(writeBytes(inFolder(u"data"_s), previous));
 
     const LedgerSheet pasted = withTexts(LedgerSheet(), {{u"Te14"_s, u"\",\""_s}});
     QVERIFY(!LedgerFiles::writeOdds(pasted, *m_folder));
-    QCOMPARE(fileBytes(inFolder(u"data"_s)), previous);
+    QCOMPARE(readBytes(inFolder(u"data"_s)), previous);
     QCOMPARE(LedgerFiles::readOdds(LedgerSheet(), *m_folder).text(LedgerField::Te14), u"1.95"_s);
 }
 

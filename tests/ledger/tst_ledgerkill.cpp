@@ -33,7 +33,7 @@ void TstLedgerKill::killedWhileSavingLeavesOldOrNewSheet()
     QByteArray sheetBytes[2];
     for (int i = 0; i < 2; ++i) {
         QVERIFY(LedgerFiles::writeIssue(killSheet(i == 1, issue), expectedFolder));
-        sheetBytes[i] = fileBytes(expectedDir.filePath(issue));
+        sheetBytes[i] = readBytes(expectedDir.filePath(issue));
     }
     QVERIFY(sheetBytes[0] != sheetBytes[1]);
 
@@ -54,7 +54,7 @@ void TstLedgerKill::killedWhileSavingLeavesOldOrNewSheet()
         QVERIFY(child.waitForFinished(5000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
-        const QByteArray bytes = fileBytes(file);
+        const QByteArray bytes = readBytes(file);
         const int which = bytes == sheetBytes[0] ? 0 : bytes == sheetBytes[1] ? 1 : -1;
         QVERIFY2(which >= 0, qPrintable(u"after kill %1 the file holds %2 bytes: %3"_s.arg(round)
                                             .arg(bytes.size())
@@ -74,7 +74,7 @@ void TstLedgerKill::killedWhileSavingLeavesOldOrNewSheet()
             continue;
         QVERIFY2(entry.startsWith(issue + u'.'), qPrintable(entry));
         QVERIFY(!LedgerFiles::issuePath(entry, folder).has_value());
-        const QByteArray bytes = fileBytes(dir.filePath(entry));
+        const QByteArray bytes = readBytes(dir.filePath(entry));
         QVERIFY2(bytes == sheetBytes[0] || bytes == sheetBytes[1], qPrintable(entry));
     }
 }

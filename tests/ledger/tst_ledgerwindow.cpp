@@ -1,10 +1,7 @@
 #include "ledgertesting.h"
 
-#include "app/windows.h"
-#include "board/mainwindow.h"
 #include "ledger/ledgerfiles.h"
-#include "support/fakewebsupport.h"
-#include "support/scripteddialogs.h"
+#include "support/shellfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,13 +18,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedBarSeries>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <QToolTip>
 
 #include <functional>
-#include <memory>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -57,15 +52,6 @@ private:
     QEvent::Type m_type;
     std::function<void()> m_onEvent;
 };
-
-QByteArray fixture(const char *name)
-{
-    const QString path = QFINDTESTDATA(u"fixtures/"_s + QString::fromLatin1(name));
-    const QByteArray bytes = fileBytes(path);
-    if (path.isEmpty() || bytes == "<missing>")
-        qFatal("missing fixture %s", name);
-    return bytes;
-}
 
 QString shownBox(const ScriptedDialogs::Shown &shown)
 {
@@ -101,7 +87,7 @@ private Q_SLOTS:
     void chartOfManyIssues();
 
 private:
-    QWidget *openLedger();
+    QWidget *openLedger() { return m_shell.open(u"mmzs", u"bm"); }
     QLineEdit *box(const QString &name) const { return m_ledger->findChild<QLineEdit *>(name); }
     QLabel *label(const QString &name) const { return m_ledger->findChild<QLabel *>(name); }
     QString text(const QString &name) const;
@@ -109,50 +95,27 @@ private:
     void click(const char *button);
     void trigger(const char *action);
     QStringList boxesShown() const;
-    QString oddsPath() const { return m_dir->filePath(u"data"_s); }
+    QString oddsPath() const { return m_shell.filePath(u"data"_s); }
     void saveIssue(const QString &issue, const QString &stake, const QString &net);
     QWidget *openChart();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    ScriptedDialogs m_dialogs;
-    FakeWebSupport m_web;
-    std::unique_ptr<MainWindow> m_window;
+    ShellFixture m_shell;
+    ScriptedDialogs &m_dialogs = m_shell.dialogs();
     QPointer<QWidget> m_ledger;
 };
 
 void TstLedgerWindow::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_dialogs.clear();
-    m_web = FakeWebSupport();
-    m_window = std::make_unique<MainWindow>(m_dialogs, DataFolder(m_dir->path()),
-                                            [this] { return &m_web; });
-    registerWindows(*m_window, m_dialogs, DataFolder(m_dir->path()));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(m_shell.setUp());
     m_ledger = openLedger();
     QVERIFY(m_ledger);
 }
 
 void TstLedgerWindow::cleanup()
 {
-    QVERIFY2(m_dialogs.unusedAnswers() == 0, "an answer was scripted for a box that never came");
-    if (m_ledger)
-        m_ledger->close();
-    m_window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool answersUsed = m_shell.tearDown();
+    QVERIFY2(answersUsed, "an answer was scripted for a box that never came");
     QVERIFY(!m_ledger);
-    m_dir.reset();
-}
-
-QWidget *TstLedgerWindow::openLedger()
-{
-    m_window->findChild<QAction *>(u"mmzs"_s)->trigger();
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == u"bm"_s && w->isVisible())
-            return w;
-    }
-    return nullptr;
 }
 
 QString TstLedgerWindow::text(const QString &name) const
@@ -194,7 +157,7 @@ QStringList TstLedgerWindow::boxesShown() const
 
 void TstLedgerWindow::opensInsteadOfTheBoard()
 {
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(!m_shell.window()->isVisible());
     QCOMPARE(m_ledger->windowTitle(), u"买码小助手"_s);
     const Qt::WindowFlags flags = m_ledger->windowFlags();
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -266,7 +229,7 @@ void TstLedgerWindow::opensInsteadOfTheBoard()
         QVERIFY2(captions.contains(QString::fromUtf8(expected)), expected);
 
     m_ledger->close();
-    QVERIFY(m_window->isVisible());
+    QVERIFY(m_shell.window()->isVisible());
 }
 
 void TstLedgerWindow::layoutFollowsTheSheet_data()
@@ -435,12 +398,12 @@ void TstLedgerWindow::saveThenOpenThroughTheMenu()
         type(it.key(), it.value());
     click("Command2");
 
-    const QString issue = m_dir->filePath(u"12"_s);
+    const QString issue = m_shell.filePath(u"12"_s);
     trigger("save"); // answered No: nothing written
     QVERIFY(!QFile::exists(issue));
     m_dialogs.answerQuestion(true);
     trigger("save");
-    QCOMPARE(fileBytes(issue), fixture("issue-12.txt"));
+    QCOMPARE(readBytes(issue), fixture("issue-12.txt"));
     const QString saveQuestion =
         u"ask 注意: 你真的确定保存吗,是否检查期数有无重复,如果有重复,将覆盖上次相同期数的数据！！"_s;
     QCOMPARE(boxesShown(), QStringList({saveQuestion, saveQuestion}));
@@ -477,7 +440,7 @@ void TstLedgerWindow::saveThenOpenThroughTheMenu()
 
 void TstLedgerWindow::confirmAddsOneIssue()
 {
-    const DataFolder folder(m_dir->path());
+    const DataFolder folder(m_shell.folder());
     for (const auto &[issue, net] : {std::pair{u"100"_s, u"50"_s}, {u"102"_s, u"-80"_s}})
         QVERIFY(LedgerFiles::writeIssue(
             withTexts(LedgerSheet(), {{u"date"_s, issue}, {u"Label20"_s, net}}), folder));
@@ -571,19 +534,19 @@ void TstLedgerWindow::oddsComeBackAtTheNextOpening()
     type(u"Text12"_s, u"10"_s);
     QByteArray oddsWhenBoardShown = "<board not shown>";
     {
-        EventWatch watch(m_window.get(), QEvent::Show,
-                         [&] { oddsWhenBoardShown = fileBytes(oddsPath()); });
+        EventWatch watch(m_shell.window(), QEvent::Show,
+                         [&] { oddsWhenBoardShown = readBytes(oddsPath()); });
         m_ledger->close();
-        QVERIFY(m_window->isVisible());
+        QVERIFY(m_shell.window()->isVisible());
     }
     QCOMPARE(oddsWhenBoardShown, fixture("odds.txt"));
-    QCOMPARE(fileBytes(oddsPath()), fixture("odds.txt"));
+    QCOMPARE(readBytes(oddsPath()), fixture("odds.txt"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!m_ledger);
 
     m_ledger = openLedger();
     QVERIFY(m_ledger);
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(!m_shell.window()->isVisible());
     QCOMPARE(text(u"Te8"_s), u"40"_s);
     QCOMPARE(text(u"Te14"_s), u"1.95"_s);
     QCOMPARE(text(u"Te15"_s), u"2"_s);
@@ -593,7 +556,7 @@ void TstLedgerWindow::oddsComeBackAtTheNextOpening()
     box(u"Te14"_s)->setText(u"1\",\"9"_s);
     type(u"Te8"_s, u"50"_s);
     m_ledger->close();
-    QCOMPARE(fileBytes(oddsPath()), fixture("odds.txt"));
+    QCOMPARE(readBytes(oddsPath()), fixture("odds.txt"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_ledger = openLedger();
     QVERIFY(m_ledger);
@@ -606,7 +569,7 @@ void TstLedgerWindow::saveIssue(const QString &issue, const QString &stake, cons
 {
     QVERIFY(LedgerFiles::writeIssue(
         withTexts(LedgerSheet(), {{u"date"_s, issue}, {u"xzzje"_s, stake}, {u"Label20"_s, net}}),
-        DataFolder(m_dir->path())));
+        DataFolder(m_shell.folder())));
 }
 
 QWidget *TstLedgerWindow::openChart()
@@ -672,14 +635,14 @@ void TstLedgerWindow::chartFromTheMenu()
     saveIssue(u"10"_s, u"40"_s, u"-40"_s);
     saveIssue(u"9"_s, u"15"_s, u"395"_s);
     saveIssue(u"11"_s, u"20"_s, u"0"_s);
-    QVERIFY(writeFileBytes(m_dir->filePath(u"12"_s), "\"1\",\"2\"\r\n"));
-    QVERIFY(writeFileBytes(oddsPath(), fixture("odds.txt")));
-    const QByteArray issue9 = fileBytes(m_dir->filePath(u"9"_s));
+    QVERIFY(writeBytes(m_shell.filePath(u"12"_s), "\"1\",\"2\"\r\n"));
+    QVERIFY(writeBytes(oddsPath(), fixture("odds.txt")));
+    const QByteArray issue9 = readBytes(m_shell.filePath(u"9"_s));
 
     QPointer<QWidget> chart = openChart();
     QVERIFY(chart);
     QVERIFY(m_ledger->isVisible());
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(!m_shell.window()->isVisible());
     QCOMPARE(chart->windowTitle(), u"盈亏走势"_s);
     QCOMPARE(summaryOf(chart), u"共 3 期，下注合计 75 元，盈亏合计 +355 元，最好 第9期 +395 元，"
                                "最差 第10期 -40 元，1 个文件无法读取"_s);
@@ -687,7 +650,7 @@ void TstLedgerWindow::chartFromTheMenu()
     QCOMPARE(three.bars, QStringList({u"+395"_s, u"-40"_s, u"0"_s}));
     QCOMPARE(three.totalPoints, 3);
     QTRY_COMPARE(drawn(chart).labels, QStringList({u"9"_s, u"10"_s, u"11"_s}));
-    QCOMPARE(fileBytes(m_dir->filePath(u"9"_s)), issue9);
+    QCOMPARE(readBytes(m_shell.filePath(u"9"_s)), issue9);
 
     // Resting the pointer on the left of a bar, or above an even issue's
     // missing one.
@@ -710,7 +673,7 @@ void TstLedgerWindow::chartFromTheMenu()
     m_ledger->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!chart);
-    QVERIFY(m_window->isVisible());
+    QVERIFY(m_shell.window()->isVisible());
     QVERIFY(m_dialogs.shown().isEmpty());
 }
 
@@ -720,9 +683,9 @@ void TstLedgerWindow::chartOfManyIssues()
 {
     constexpr int kIssues = 400;
     saveIssue(u"1"_s, u"10"_s, u"-10"_s);
-    const QByteArray loss = fileBytes(m_dir->filePath(u"1"_s));
+    const QByteArray loss = readBytes(m_shell.filePath(u"1"_s));
     for (int i = 2; i <= kIssues; ++i)
-        QVERIFY(writeFileBytes(m_dir->filePath(QString::number(i)), loss));
+        QVERIFY(writeBytes(m_shell.filePath(QString::number(i)), loss));
 
     QWidget *chart = openChart();
     QVERIFY(chart);
@@ -746,7 +709,7 @@ void TstLedgerWindow::chartOfManyIssues()
     QVERIFY(!reading);
     QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
     QCoreApplication::processEvents();
-    QVERIFY(m_window->isVisible());
+    QVERIFY(m_shell.window()->isVisible());
 }
 
 QTEST_MAIN(TstLedgerWindow)

@@ -49,7 +49,7 @@ Folder contents(const QString &path)
     Folder out;
     const QDir dir(path);
     for (const QString &name : dir.entryList(QDir::Files))
-        out.insert(name, fileBytes(dir.filePath(name)));
+        out.insert(name, readBytes(dir.filePath(name)));
     return out;
 }
 
@@ -97,7 +97,7 @@ void TstProfitHistory::cleanup()
 void TstProfitHistory::write(const Folder &files)
 {
     for (auto it = files.cbegin(); it != files.cend(); ++it)
-        QVERIFY2(writeFileBytes(m_dir->filePath(it.key()), it.value()), qPrintable(it.key()));
+        QVERIFY2(writeBytes(m_dir->filePath(it.key()), it.value()), qPrintable(it.key()));
 }
 
 ProfitHistory TstProfitHistory::readAll() const
@@ -139,7 +139,7 @@ void TstProfitHistory::issueNames()
     QFETCH(QStringList, names);
 
     for (const QString &name : files)
-        QVERIFY2(writeFileBytes(m_dir->filePath(name), issue(u"1"_s, u"1"_s)), qPrintable(name));
+        QVERIFY2(writeBytes(m_dir->filePath(name), issue(u"1"_s, u"1"_s)), qPrintable(name));
     for (const QString &name : folders)
         QVERIFY(QDir(m_dir->path()).mkdir(name));
     QCOMPARE(ProfitHistoryFiles::issueNames(*m_folder), names);
@@ -231,7 +231,7 @@ void TstProfitHistory::readsTheSavedSheetsFields()
 {
     const QString path = QFINDTESTDATA(u"fixtures/issue-12.txt"_s);
     QVERIFY(!path.isEmpty());
-    write({{u"12"_s, fileBytes(path)}});
+    write({{u"12"_s, readBytes(path)}});
     QCOMPARE(rows(readAll()), QStringList{u"12 15 395 395"_s});
 }
 

@@ -155,7 +155,7 @@ void TstRunningTotal::shortFiles()
     QByteArray bytes;
     for (int i = 1; i <= fields; ++i)
         bytes += (i > 1 ? ",\"" : "\"") + QByteArray::number(i == 63 ? -4 : i) + '"';
-    QVERIFY(writeFileBytes(m_dir->filePath(u"9"_s), bytes + "\r\n"));
+    QVERIFY(writeBytes(m_dir->filePath(u"9"_s), bytes + "\r\n"));
 
     const LedgerSheet before = withTexts(LedgerSheet(), {{u"Text50"_s, u"9"_s}});
     const LedgerOutcome outcome = RunningTotal::addNextIssue(before, *m_folder);

@@ -1,4 +1,5 @@
 #include "model/recordfile.h"
+#include "support/filebytes.h"
 #include "support/filesizelimit.h"
 
 #include <QFile>
@@ -29,20 +30,6 @@ RecordField text(const QString &value)
 RecordField number(double value)
 {
     return RecordField::number(value);
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("<missing>");
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 Fields readAll(RecordParser &parser)

@@ -1,11 +1,8 @@
-#include "app/windows.h"
-#include "board/mainwindow.h"
 #include "predictor/backtest.h"
 #include "predictor/backtestwindow.h"
-#include "support/fakewebsupport.h"
-#include "support/scripteddialogs.h"
+#include "support/filebytes.h"
+#include "support/shellfixture.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -21,11 +18,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -89,10 +83,8 @@ private:
     void waitForResult(BacktestWindow *window);
     static QString tableRow(BacktestWindow *window, int row);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    ScriptedDialogs m_dialogs;
-    FakeWebSupport m_web;
-    std::unique_ptr<MainWindow> m_window;
+    ShellFixture m_shell;
+    ScriptedDialogs &m_dialogs = m_shell.dialogs();
     QPointer<QWidget> m_form;
 };
 
@@ -105,32 +97,16 @@ void TstBacktestWindow::initTestCase()
 void TstBacktestWindow::init()
 {
     QSettings(u"Orin"_s, u"Orin"_s).clear();
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_dialogs.clear();
-    m_window = std::make_unique<MainWindow>(m_dialogs, DataFolder(m_dir->path()),
-                                            [this] { return &m_web; });
-    registerWindows(*m_window, m_dialogs, DataFolder(m_dir->path()));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->findChild<QAction *>(u"kjrq"_s)->trigger();
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == u"Form7"_s && w->isVisible())
-            m_form = w;
-    }
+    QVERIFY(m_shell.setUp());
+    m_form = m_shell.open(u"kjrq", u"Form7");
     QVERIFY(m_form);
 }
 
 void TstBacktestWindow::cleanup()
 {
-    QVERIFY2(m_dialogs.unusedAnswers() == 0, "an answer was scripted for a box that never came");
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w != m_window.get() && w->isWindow() && w->isVisible())
-            w->close();
-    }
-    m_window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool answersUsed = m_shell.tearDown();
+    QVERIFY2(answersUsed, "an answer was scripted for a box that never came");
     QVERIFY(!m_form);
-    m_dir.reset();
 }
 
 BacktestWindow *TstBacktestWindow::openBacktest()
@@ -139,22 +115,15 @@ BacktestWindow *TstBacktestWindow::openBacktest()
     if (!button)
         return nullptr;
     QTest::mouseClick(button, Qt::LeftButton);
-    BacktestWindow *found = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == u"backtest"_s && w->isVisible()) {
-            if (found)
-                return nullptr; // more than one
-            found = qobject_cast<BacktestWindow *>(w);
-        }
-    }
-    return found;
+    // The only one shown; nullptr when there are none or several.
+    const QList<QWidget *> found = ShellFixture::visibleTopLevels(u"backtest");
+    return found.size() == 1 ? qobject_cast<BacktestWindow *>(found.first()) : nullptr;
 }
 
 QString TstBacktestWindow::write(const char *name, const QByteArray &bytes) const
 {
-    const QString path = m_dir->filePath(QString::fromLatin1(name));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    const QString path = m_shell.filePath(QString::fromLatin1(name));
+    if (!writeBytes(path, bytes))
         qFatal("cannot write %s", name);
     return path;
 }
@@ -195,7 +164,7 @@ void TstBacktestWindow::opensBesideForm7AndShowsTheRates()
     BacktestWindow *window = openBacktest();
     QVERIFY(window);
     QVERIFY(m_form->isVisible());
-    QVERIFY(m_window->isVisible());
+    QVERIFY(m_shell.window()->isVisible());
     QCOMPARE(openBacktest(), window); // the open one, and only it
 
     auto *table = window->findChild<QTableWidget *>(u"outputTable"_s);
@@ -240,7 +209,7 @@ void TstBacktestWindow::unreadableFileIsSaid()
 {
     BacktestWindow *window = openBacktest();
     QVERIFY(window);
-    const QString missing = m_dir->filePath(u"missing.csv"_s);
+    const QString missing = m_shell.filePath(u"missing.csv"_s);
     choose(window, missing);
     QTRY_COMPARE_WITH_TIMEOUT(m_dialogs.shown().size(), 1, 20000);
     QCOMPARE(m_dialogs.shown().first().title, u"Orin"_s);

@@ -1,7 +1,4 @@
-#include "app/windows.h"
-#include "board/mainwindow.h"
-#include "support/fakewebsupport.h"
-#include "support/scripteddialogs.h"
+#include "support/shellfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,12 +7,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -80,29 +75,21 @@ private:
     void tick();
     QString outputs() const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
     ProbingDialogs m_dialogs;
-    FakeWebSupport m_web;
-    std::unique_ptr<MainWindow> m_window;
+    ShellFixture m_shell{m_dialogs};
     QPointer<QWidget> m_form;
 };
 
 QWidget *TstPredictorWindow::visibleForm7() const
 {
-    QWidget *found = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == u"Form7"_s && w->isVisible()) {
-            if (found)
-                return nullptr; // more than one
-            found = w;
-        }
-    }
-    return found;
+    // The only one shown; nullptr when there are none or several.
+    const QList<QWidget *> found = ShellFixture::visibleTopLevels(u"Form7");
+    return found.size() == 1 ? found.first() : nullptr;
 }
 
 QWidget *TstPredictorWindow::openPredictor()
 {
-    m_window->findChild<QAction *>(u"kjrq"_s)->trigger();
+    m_shell.window()->findChild<QAction *>(u"kjrq"_s)->trigger();
     return visibleForm7();
 }
 
@@ -151,35 +138,22 @@ QString TstPredictorWindow::outputs() const
 
 void TstPredictorWindow::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_dialogs.clear();
     m_dialogs.whileShown = nullptr;
-    m_web = FakeWebSupport();
-    m_window = std::make_unique<MainWindow>(m_dialogs, DataFolder(m_dir->path()),
-                                            [this] { return &m_web; });
-    registerWindows(*m_window, m_dialogs, DataFolder(m_dir->path()));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(m_shell.setUp());
     m_form = openPredictor();
     QVERIFY(m_form);
 }
 
 void TstPredictorWindow::cleanup()
 {
-    QVERIFY2(m_dialogs.unusedAnswers() == 0, "an answer was scripted for a box that never came");
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w != m_window.get() && w->isWindow() && w->isVisible())
-            w->close();
-    }
-    m_window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool answersUsed = m_shell.tearDown();
+    QVERIFY2(answersUsed, "an answer was scripted for a box that never came");
     QVERIFY(!m_form);
-    m_dir.reset();
 }
 
 void TstPredictorWindow::opensBesideTheBoard()
 {
-    QVERIFY(m_window->isVisible());
+    QVERIFY(m_shell.window()->isVisible());
     QCOMPARE(m_form->windowTitle(), u"公式算码(如有好的公式,欢迎连同您的联系方式一起发给我们)"_s);
     QCOMPARE(m_form->findChild<QLabel *>(u"Label1"_s)->text(), u"公式算码,请参考"_s);
     for (const QString &name : {u"Text1"_s, u"Text6"_s, u"Text7"_s, u"Text20"_s, u"Text25"_s})
@@ -389,7 +363,7 @@ void TstPredictorWindow::oneWindowAtATime()
 {
     type(u"Text7"_s, u"07"_s);
     m_form->showMinimized();
-    m_window->findChild<QAction *>(u"kjrq"_s)->trigger();
+    m_shell.window()->findChild<QAction *>(u"kjrq"_s)->trigger();
     QCOMPARE(visibleForm7(), m_form.data()); // this one, and only this one
     QVERIFY(!(m_form->windowState() & Qt::WindowMinimized));
     QCOMPARE(box(u"Text7"_s)->text(), u"07"_s);
@@ -407,7 +381,7 @@ void TstPredictorWindow::outlivesTheBoardAndStopsWhenClosed()
 {
     enterWorkedExample();
     clickConfirm();
-    m_window->close();
+    m_shell.window()->close();
     QVERIFY(m_form->isVisible());
     tick();
     QCOMPARE(outputs(), kWorkedExampleOutputs);

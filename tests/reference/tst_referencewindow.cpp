@@ -1,9 +1,5 @@
-#include "app/windows.h"
-#include "board/mainwindow.h"
-#include "support/fakewebsupport.h"
-#include "support/scripteddialogs.h"
+#include "support/shellfixture.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -12,10 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -54,41 +47,23 @@ private:
     QLineEdit *line(const QString &name) const { return m_form->findChild<QLineEdit *>(name); }
     void lookUpText(const QString &text);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    ScriptedDialogs m_dialogs;
-    FakeWebSupport m_web;
-    std::unique_ptr<MainWindow> m_window;
+    ShellFixture m_shell;
+    ScriptedDialogs &m_dialogs = m_shell.dialogs();
     QPointer<QWidget> m_form;
 };
 
 void TstReferenceWindow::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_dialogs.clear();
-    m_web = FakeWebSupport();
-    m_window = std::make_unique<MainWindow>(m_dialogs, DataFolder(m_dir->path()),
-                                            [this] { return &m_web; });
-    registerWindows(*m_window, m_dialogs, DataFolder(m_dir->path()));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->findChild<QAction *>(u"textt"_s)->trigger();
-    m_form = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == u"txt2"_s && w->isVisible())
-            m_form = w;
-    }
+    QVERIFY(m_shell.setUp());
+    m_form = m_shell.open(u"textt", u"txt2");
     QVERIFY(m_form);
 }
 
 void TstReferenceWindow::cleanup()
 {
-    QVERIFY2(m_dialogs.unusedAnswers() == 0, "an answer was scripted for a box that never came");
-    if (m_form)
-        m_form->close();
-    m_window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool answersUsed = m_shell.tearDown();
+    QVERIFY2(answersUsed, "an answer was scripted for a box that never came");
     QVERIFY(!m_form);
-    m_dir.reset();
 }
 
 void TstReferenceWindow::lookUpText(const QString &text)
@@ -99,7 +74,7 @@ void TstReferenceWindow::lookUpText(const QString &text)
 
 void TstReferenceWindow::opensInsteadOfTheBoard()
 {
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(!m_shell.window()->isVisible());
     QCOMPARE(m_form->windowTitle(), u"六合彩基本资料(2004年)"_s);
     const Qt::WindowFlags flags = m_form->windowFlags();
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -120,7 +95,7 @@ void TstReferenceWindow::opensInsteadOfTheBoard()
     QVERIFY(labels.contains(u"结果"_s));
 
     m_form->close();
-    QVERIFY(m_window->isVisible());
+    QVERIFY(m_shell.window()->isVisible());
 }
 
 void TstReferenceWindow::listingsShowTheirText_data()

@@ -1,3 +1,4 @@
+#include "support/filebytes.h"
 #include "support/filesizelimit.h"
 #include "tally/tallyboard.h"
 #include "tally/tallyoutput.h"
@@ -53,20 +54,6 @@ QString allZeroText()
         "共00次：1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,"
         "30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49");
     return joinedLines(lines);
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("<missing>");
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QString fileIn(const QTemporaryDir &dir, int count)

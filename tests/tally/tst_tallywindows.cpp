@@ -1,25 +1,19 @@
-#include "app/windows.h"
-#include "board/mainwindow.h"
-#include "support/fakewebsupport.h"
-#include "support/scripteddialogs.h"
+#include "support/shellfixture.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -27,19 +21,6 @@ namespace {
 
 const QColor kLightBlue(192, 192, 255);
 const QColor kCyan(0, 255, 255);
-
-// Qt reports the last window closed only while the application's event loop
-// runs, so whether a step would end the program is checked inside one.
-int lastWindowClosedCount(const std::function<void()> &action)
-{
-    QSignalSpy spy(qApp, &QGuiApplication::lastWindowClosed);
-    QTimer::singleShot(0, qApp, [&action] {
-        action();
-        QCoreApplication::exit(0);
-    });
-    QApplication::exec();
-    return int(spy.count());
-}
 
 void moveOver(QWidget *widget, QPoint at = QPoint(2, 2))
 {
@@ -115,44 +96,22 @@ private Q_SLOTS:
     void handTallyHover();
 
 private:
-    QWidget *open(const char *entry, const char *window);
-    QWidget *topLevel(const char *name) const;
     QString filePath(int count) const
     {
-        return m_dir->filePath(QString::number(count) + QStringLiteral(".txt"));
+        return m_shell.filePath(QString::number(count) + QStringLiteral(".txt"));
     }
     // Clicks "结果输出" and lets the pop-up's timer fire at once; the result
     // window, or nullptr.
     QWidget *runOutput(QWidget *tally, const std::function<void()> &beforeTimer = {});
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    ScriptedDialogs m_dialogs;
-    FakeWebSupport m_web;
-    std::unique_ptr<MainWindow> m_window;
+    ShellFixture m_shell;
+    ScriptedDialogs &m_dialogs = m_shell.dialogs();
 };
-
-QWidget *TstTallyWindows::topLevel(const char *name) const
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return w;
-    }
-    return nullptr;
-}
-
-QWidget *TstTallyWindows::open(const char *entry, const char *window)
-{
-    QAction *action = m_window->findChild<QAction *>(QString::fromLatin1(entry));
-    if (!action || !action->isVisible())
-        return nullptr;
-    action->trigger();
-    return topLevel(window);
-}
 
 QWidget *TstTallyWindows::runOutput(QWidget *tally, const std::function<void()> &beforeTimer)
 {
     QTest::mouseClick(tally->findChild<QLabel *>(QStringLiteral("Label99")), Qt::LeftButton);
-    QWidget *popUp = topLevel("out");
+    QWidget *popUp = ShellFixture::visibleTopLevel("out");
     if (!popUp)
         return nullptr;
     if (beforeTimer)
@@ -161,46 +120,26 @@ QWidget *TstTallyWindows::runOutput(QWidget *tally, const std::function<void()> 
     popUp->findChild<QTimer *>()->start(0);
     if (!QTest::qWaitFor([&watch] { return !watch || !watch->isVisible(); }))
         return nullptr;
-    return topLevel("tjjg");
+    return ShellFixture::visibleTopLevel("tjjg");
 }
 
 void TstTallyWindows::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_dialogs.clear();
-    m_web = FakeWebSupport();
-    m_window = std::make_unique<MainWindow>(m_dialogs, DataFolder(m_dir->path()),
-                                            [this] { return &m_web; });
-    registerWindows(*m_window, m_dialogs, DataFolder(m_dir->path()));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTRY_VERIFY(m_window->findChild<QWidget *>(QStringLiteral("WebBrowser1")));
+    QVERIFY(m_shell.setUp());
+    QTRY_VERIFY(m_shell.window()->findChild<QWidget *>(QStringLiteral("WebBrowser1")));
 }
 
 void TstTallyWindows::cleanup()
 {
-    QVERIFY2(m_dialogs.unusedAnswers() == 0, "an answer was scripted for a box that never came");
-    // A window that brings another back as it closes is followed by that one.
-    for (bool closed = true; closed;) {
-        closed = false;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w != m_window.get() && w->isVisible()) {
-                w->close();
-                closed = true;
-                break;
-            }
-        }
-    }
-    m_window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_dir.reset();
+    const bool answersUsed = m_shell.tearDown();
+    QVERIFY2(answersUsed, "an answer was scripted for a box that never came");
 }
 
 void TstTallyWindows::numberTallyLayout()
 {
-    QWidget *tj = open("xmcs", "tj");
+    QWidget *tj = m_shell.open("xmcs", "tj");
     QVERIFY(tj);
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(!m_shell.window()->isVisible());
     QCOMPARE(tj->windowTitle(), QStringLiteral("号码统计"));
     QVERIFY(!tj->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(tj->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -320,7 +259,7 @@ void TstTallyWindows::numberPress()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, counter);
 
-    QWidget *tj = open("xmcs", "tj");
+    QWidget *tj = m_shell.open("xmcs", "tj");
     QVERIFY(tj);
     if (undoMode)
         QTest::mouseClick(tj->findChild<QAbstractButton *>(QStringLiteral("Option2")),
@@ -357,7 +296,7 @@ void TstTallyWindows::categoryClick()
     QFETCH(bool, undoMode);
     QFETCH(QString, members);
 
-    QWidget *tj = open("xmcs", "tj");
+    QWidget *tj = m_shell.open("xmcs", "tj");
     QVERIFY(tj);
     const auto counters = [tj] {
         QStringList out;
@@ -409,7 +348,7 @@ void TstTallyWindows::cellColours()
 
     // Otherwise the system colour could not be told from the window's.
     QVERIFY(QApplication::palette().color(QPalette::Window) != kLightBlue);
-    QWidget *tj = open("xmcs", "tj");
+    QWidget *tj = m_shell.open("xmcs", "tj");
     QVERIFY(tj);
     auto *target = tj->findChild<QLabel *>(cell);
     QVERIFY(target);
@@ -440,7 +379,7 @@ void TstTallyWindows::clearAll_data()
 void TstTallyWindows::clearAll()
 {
     QFETCH(bool, yes);
-    QWidget *tj = open("xmcs", "tj");
+    QWidget *tj = m_shell.open("xmcs", "tj");
     QVERIFY(tj);
     auto *seven = tj->findChild<QLabel *>(QStringLiteral("number07"));
     QTest::mousePress(seven, Qt::LeftButton);
@@ -488,7 +427,7 @@ void TstTallyWindows::stayOnTop()
     QFETCH(QString, window);
     QFETCH(QString, box);
 
-    QWidget *w = open(qPrintable(entry), qPrintable(window));
+    QWidget *w = m_shell.open(entry, window);
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     auto *check = w->findChild<QAbstractButton *>(box);
@@ -510,7 +449,7 @@ void TstTallyWindows::stayOnTop()
 
 void TstTallyWindows::outputRunsThroughPopUpAndResult()
 {
-    QWidget *tj = open("xmcs", "tj");
+    QWidget *tj = m_shell.open("xmcs", "tj");
     QVERIFY(tj);
     const auto press = [tj](int n, Qt::MouseButton button, int times = 1) {
         auto *cell = tj->findChild<QLabel *>(QStringLiteral("number") + twoDigits(n));
@@ -523,18 +462,18 @@ void TstTallyWindows::outputRunsThroughPopUpAndResult()
     press(20, Qt::LeftButton, 13);
 
     // 结果输出: the files, then the pop-up in place of the tally window.
-    QCOMPARE(lastWindowClosedCount([tj] {
+    QCOMPARE(ShellFixture::lastWindowClosedCount([tj] {
                  QTest::mouseClick(tj->findChild<QLabel *>(QStringLiteral("Label99")),
                                    Qt::LeftButton);
              }),
              0);
     for (int k = 0; k <= 12; ++k)
         QVERIFY2(QFile::exists(filePath(k)), qPrintable(filePath(k)));
-    QWidget *popUp = topLevel("out");
+    QWidget *popUp = ShellFixture::visibleTopLevel("out");
     QVERIFY(popUp);
     QVERIFY(!tj->isVisible());
-    QVERIFY(!m_window->isVisible());
-    QVERIFY(!topLevel("tjjg"));
+    QVERIFY(!m_shell.window()->isVisible());
+    QVERIFY(!ShellFixture::visibleTopLevel("tjjg"));
     QCOMPARE(popUp->findChild<QLabel *>()->text(), QStringLiteral("正在输出，请稍候......"));
     QCOMPARE(popUp->windowType(), Qt::Tool);
     QVERIFY(popUp->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -551,16 +490,16 @@ void TstTallyWindows::outputRunsThroughPopUpAndResult()
 
     // The timer fires: the result window comes, then the pop-up goes.
     QPointer<QWidget> watch(popUp);
-    QCOMPARE(lastWindowClosedCount([&] {
+    QCOMPARE(ShellFixture::lastWindowClosedCount([&] {
                  timer->start(0);
                  QVERIFY(QTest::qWaitFor([&watch] { return !watch || !watch->isVisible(); }));
              }),
              0);
-    QWidget *result = topLevel("tjjg");
+    QWidget *result = ShellFixture::visibleTopLevel("tjjg");
     QVERIFY(result);
-    QVERIFY(!topLevel("out"));
+    QVERIFY(!ShellFixture::visibleTopLevel("out"));
     QVERIFY(!tj->isVisible());
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(!m_shell.window()->isVisible());
     QCOMPARE(result->windowTitle(), QStringLiteral("统计结果"));
     QCOMPARE(result->windowType(), Qt::Tool);
     QVERIFY(!result->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -582,9 +521,9 @@ void TstTallyWindows::outputRunsThroughPopUpAndResult()
     QVERIFY(m_dialogs.shown().isEmpty());
 
     // Closing the result brings the tally back as it was; the files stay.
-    QCOMPARE(lastWindowClosedCount([result] { result->close(); }), 0);
+    QCOMPARE(ShellFixture::lastWindowClosedCount([result] { result->close(); }), 0);
     QVERIFY(tj->isVisible());
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(!m_shell.window()->isVisible());
     QCOMPARE(tj->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("2"));
     QCOMPARE(tj->findChild<QLabel *>(QStringLiteral("Label10"))->text(), QStringLiteral("-1"));
     QCOMPARE(tj->findChild<QLabel *>(QStringLiteral("Label20"))->text(), QStringLiteral("13"));
@@ -601,8 +540,8 @@ void TstTallyWindows::outputRunsThroughPopUpAndResult()
     QVERIFY(tj->isVisible());
 
     // Closing the tally brings the main window back and deletes the files.
-    QCOMPARE(lastWindowClosedCount([tj] { tj->close(); }), 0);
-    QVERIFY(m_window->isVisible());
+    QCOMPARE(ShellFixture::lastWindowClosedCount([tj] { tj->close(); }), 0);
+    QVERIFY(m_shell.window()->isVisible());
     for (int k = 0; k <= 12; ++k)
         QVERIFY2(!QFile::exists(filePath(k)), qPrintable(filePath(k)));
     QVERIFY(m_dialogs.shown().isEmpty());
@@ -611,13 +550,13 @@ void TstTallyWindows::outputRunsThroughPopUpAndResult()
 void TstTallyWindows::outputFailureKeepsTheTallyWindow()
 {
     // The data folder is a file: nothing can be written into it.
-    const QString root = m_dir->path();
-    m_dir->remove();
+    const QString root = m_shell.folder();
+    QDir(root).removeRecursively();
     QFile blocker(root);
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    QWidget *tj = open("xmcs", "tj");
+    QWidget *tj = m_shell.open("xmcs", "tj");
     QVERIFY(tj);
     QTest::mousePress(tj->findChild<QLabel *>(QStringLiteral("number05")), Qt::LeftButton);
     QTest::mouseClick(tj->findChild<QLabel *>(QStringLiteral("Label99")), Qt::LeftButton);
@@ -626,12 +565,12 @@ void TstTallyWindows::outputFailureKeepsTheTallyWindow()
     QCOMPARE(m_dialogs.shown()[0].title, QStringLiteral("数据错误"));
     QCOMPARE(m_dialogs.shown()[0].text, QStringLiteral("数据读取不成功,请重试"));
     QVERIFY(tj->isVisible());
-    QVERIFY(!topLevel("out"));
+    QVERIFY(!ShellFixture::visibleTopLevel("out"));
     QCOMPARE(tj->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QStringLiteral("1"));
 
     // Closing it fails to delete anything, silently.
     tj->close();
-    QVERIFY(m_window->isVisible());
+    QVERIFY(m_shell.window()->isVisible());
     QCOMPARE(m_dialogs.shown().size(), 1);
     QFile::remove(root);
 }
@@ -657,7 +596,7 @@ void TstTallyWindows::resultReadFailure()
     QFETCH(QString, text);
     QFETCH(QString, shown);
 
-    QWidget *tj = open("xmcs", "tj");
+    QWidget *tj = m_shell.open("xmcs", "tj");
     QVERIFY(tj);
     QWidget *result = runOutput(tj, [&] {
         if (oneMissing) {
@@ -677,22 +616,22 @@ void TstTallyWindows::resultReadFailure()
     QVERIFY(allLinesInSight(result->findChild<QPlainTextEdit *>()));
     result->close();
     QVERIFY(tj->isVisible());
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(!m_shell.window()->isVisible());
 }
 
 void TstTallyWindows::reopenedTallyStartsAfresh()
 {
-    QWidget *tj = open("xmcs", "tj");
+    QWidget *tj = m_shell.open("xmcs", "tj");
     QVERIFY(tj);
     QTest::mousePress(tj->findChild<QLabel *>(QStringLiteral("number07")), Qt::LeftButton);
     QTest::mouseClick(tj->findChild<QAbstractButton *>(QStringLiteral("Option2")), Qt::LeftButton);
     QTest::mouseClick(tj->findChild<QAbstractButton *>(QStringLiteral("mnustayontop2")),
                       Qt::LeftButton);
     tj->close();
-    QVERIFY(m_window->isVisible());
+    QVERIFY(m_shell.window()->isVisible());
     QVERIFY(m_dialogs.shown().isEmpty()); // nothing to delete, nothing said
 
-    tj = open("xmcs", "tj");
+    tj = m_shell.open("xmcs", "tj");
     QVERIFY(tj);
     QCOMPARE(tj->findChild<QLabel *>(QStringLiteral("Label7"))->text(), QStringLiteral("0"));
     QVERIFY(tj->findChild<QAbstractButton *>(QStringLiteral("Option1"))->isChecked());
@@ -739,9 +678,9 @@ void TstTallyWindows::handTally()
     QFETCH(QStringList, presses);
     QFETCH(QString, summary);
 
-    QWidget *w = open(qPrintable(entry), qPrintable(window));
+    QWidget *w = m_shell.open(entry, window);
     QVERIFY(w);
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(!m_shell.window()->isVisible());
     QCOMPARE(w->windowTitle(), title);
     QCOMPARE(w->windowType(), Qt::Tool);
     QVERIFY(!w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -779,8 +718,8 @@ void TstTallyWindows::handTally()
 
     // Closing discards the counts: the next opening starts from zero.
     w->close();
-    QVERIFY(m_window->isVisible());
-    w = open(qPrintable(entry), qPrintable(window));
+    QVERIFY(m_shell.window()->isVisible());
+    w = m_shell.open(entry, window);
     QVERIFY(w);
     for (QLabel *label : w->findChildren<QLabel *>()) {
         if (label->palette().color(QPalette::WindowText) == QColor(Qt::red))
@@ -806,7 +745,7 @@ void TstTallyWindows::handTallyHover()
     QFETCH(QString, window);
     QFETCH(bool, whiteHover);
 
-    QWidget *w = open(qPrintable(entry), qPrintable(window));
+    QWidget *w = m_shell.open(entry, window);
     QVERIFY(w);
     QCOMPARE(background(w), kLightBlue);
     auto *first = w->findChild<QLabel *>(QStringLiteral("Label18"));

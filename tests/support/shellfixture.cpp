@@ -1,0 +1,76 @@
+#include "support/shellfixture.h"
+
+#include "app/windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+bool ShellFixture::setUp()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_dialogs.clear();
+    m_web = FakeWebSupport();
+    m_window = std::make_unique<MainWindow>(m_dialogs, DataFolder(m_dir->path()),
+                                            [this] { return &m_web; });
+    registerWindows(*m_window, m_dialogs, DataFolder(m_dir->path()));
+    m_window->show();
+    return QTest::qWaitForWindowExposed(m_window.get());
+}
+
+bool ShellFixture::tearDown()
+{
+    const bool answersUsed = m_dialogs.unusedAnswers() == 0;
+    // A window that brings another back as it closes is followed by that one.
+    for (bool closed = true; closed;) {
+        closed = false;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w != m_window.get() && w->isVisible() && w->close()) {
+                closed = true;
+                break;
+            }
+        }
+    }
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_dir.reset();
+    return answersUsed;
+}
+
+QWidget *ShellFixture::open(QAnyStringView entry, QAnyStringView windowName) const
+{
+    auto *action = m_window->findChild<QAction *>(entry.toString());
+    if (!action || !action->isVisible())
+        return nullptr;
+    action->trigger();
+    return visibleTopLevel(windowName);
+}
+
+QList<QWidget *> ShellFixture::visibleTopLevels(QAnyStringView name)
+{
+    QList<QWidget *> found;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (QAnyStringView::equal(w->objectName(), name) && w->isVisible())
+            found.append(w);
+    }
+    return found;
+}
+
+QWidget *ShellFixture::visibleTopLevel(QAnyStringView name)
+{
+    const QList<QWidget *> found = visibleTopLevels(name);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+int ShellFixture::lastWindowClosedCount(const std::function<void()> &action)
+{
+    QSignalSpy spy(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, qApp, [&action] {
+        action();
+        QCoreApplication::exit(0);
+    });
+    QApplication::exec();
+    return int(spy.count());
+}
