@@ -8,6 +8,7 @@
 
 #include "app/windows.h"
 #include "board/mainwindow.h"
+#include "charts/chartfactory.h"
 #include "ledger/ledgerfiles.h"
 #include "ledger/ledgersheet.h"
 #include "ledger/settlement.h"
@@ -238,7 +239,11 @@ int main(int argc, char *argv[])
 
     QuietDialogs dialogs;
     MainWindow main(dialogs, folder, loadWebSupport);
-    registerWindows(main, dialogs, folder);
+    // The chart windows are made in this process rather than by the plugin,
+    // so that the shots can reach into them (their classes are this
+    // program's own); the plugin makes the very same windows.
+    ChartFactory charts;
+    registerWindows(main, dialogs, folder, [&charts] { return &charts; });
     main.show();
 
     const QList<Shot> shots = {

@@ -13,7 +13,8 @@
 
 #include <memory>
 
-void registerWindows(MainWindow &main, Dialogs &dialogs, const DataFolder &folder)
+void registerWindows(MainWindow &main, Dialogs &dialogs, const DataFolder &folder,
+                     ChartSupportSource charts)
 {
     main.setOpener(u"xmcs",
                    [&dialogs, folder]() -> QWidget * { return new TallyWindow(dialogs, folder); });
@@ -35,7 +36,7 @@ void registerWindows(MainWindow &main, Dialogs &dialogs, const DataFolder &folde
     // front. The main window copies an opener before calling it, so the open
     // window is kept where every copy sees it.
     auto predictor = std::make_shared<QPointer<PredictorWindow>>();
-    main.setOpener(u"kjrq", [&dialogs, predictor]() -> QWidget * {
+    main.setOpener(u"kjrq", [&dialogs, predictor, charts]() -> QWidget * {
         // A closed window lingers hidden until its deletion comes round.
         if (PredictorWindow *open = *predictor; open && open->isVisible()) {
             open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
@@ -43,10 +44,11 @@ void registerWindows(MainWindow &main, Dialogs &dialogs, const DataFolder &folde
             open->activateWindow();
             return nullptr;
         }
-        *predictor = new PredictorWindow(dialogs);
+        *predictor = new PredictorWindow(dialogs, charts);
         return *predictor;
     });
     main.setOpener(u"textt", [&dialogs]() -> QWidget * { return new ReferenceWindow(dialogs); });
-    main.setOpener(u"mmzs",
-                   [&dialogs, folder]() -> QWidget * { return new LedgerWindow(dialogs, folder); });
+    main.setOpener(u"mmzs", [&dialogs, folder, charts]() -> QWidget * {
+        return new LedgerWindow(dialogs, folder, charts);
+    });
 }

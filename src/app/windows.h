@@ -4,8 +4,13 @@
 // of the main window's "更多功能" that opens a window its opener. Subsystems
 // never include one another's windows; the main window knows none of them.
 
+#include "ui/chartsupport.h"
+
 class DataFolder;
 class Dialogs;
 class MainWindow;
 
-void registerWindows(MainWindow &main, Dialogs &dialogs, const DataFolder &folder);
+// `charts` gives the chart windows (the program's plugin unless a test
+// gives its own, or none).
+void registerWindows(MainWindow &main, Dialogs &dialogs, const DataFolder &folder,
+                     ChartSupportSource charts = loadChartSupport);

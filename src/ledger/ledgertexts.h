@@ -109,6 +109,7 @@ inline constexpr QStringView inputPreset = u"0";
 // The profit-and-loss chart over the saved issues: its window, series, the
 // line under it (pieces joined by chartSeparator) and what hovering shows.
 inline constexpr QStringView chartTitle = u"盈亏走势";
+inline constexpr QStringView chartsUnavailable = u"对不起,你的电脑不支持此功能";
 inline constexpr QStringView chartWins = u"赢";
 inline constexpr QStringView chartLosses = u"亏";
 inline constexpr QStringView chartRunningTotal = u"累计盈亏";

@@ -4,7 +4,6 @@
 #include "ledger/ledgerfiles.h"
 #include "ledger/ledgersheet.h"
 #include "ledger/ledgertexts.h"
-#include "ledger/profitchartwindow.h"
 #include "ledger/runningtotal.h"
 #include "ledger/settlement.h"
 #include "ui/centring.h"
@@ -51,10 +50,11 @@ bool isCommandKey(const QKeyEvent *key)
 
 } // namespace
 
-LedgerWindow::LedgerWindow(Dialogs &dialogs, DataFolder folder, QWidget *parent)
+LedgerWindow::LedgerWindow(Dialogs &dialogs, DataFolder folder, ChartSupportSource charts,
+                           QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_dialogs(dialogs), m_folder(std::move(folder))
+      m_dialogs(dialogs), m_folder(std::move(folder)), m_charts(std::move(charts))
 {
     setObjectName(QStringLiteral("bm"));
     setWindowTitle(T::windowTitle.toString());
@@ -417,12 +417,17 @@ void LedgerWindow::assist(const AssistedEntry &entry)
 
 void LedgerWindow::showChart()
 {
+    ChartSupport *charts = m_charts ? m_charts() : nullptr;
+    if (!charts) {
+        m_dialogs.information(this, Dialogs::applicationTitle(), T::chartsUnavailable.toString());
+        return;
+    }
     // One chart at a time; asking again reads the files again, since a
     // 保存 may have added or replaced one.
     if (m_chart) {
-        m_chart->reload();
+        charts->reloadProfitChart(m_chart);
     } else {
-        m_chart = new ProfitChartWindow(m_folder, this);
+        m_chart = charts->createProfitChart(m_folder, this);
         m_chart->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_chart->show();

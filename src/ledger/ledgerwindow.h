@@ -9,6 +9,7 @@
 #include "ledger/ledgerfield.h"
 #include "ledger/ledgeroutcome.h"
 #include "model/datafolder.h"
+#include "ui/chartsupport.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,14 +21,16 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class ProfitChartWindow;
 struct AssistedEntry;
 
 class LedgerWindow : public QWidget
 {
     Q_OBJECT
 public:
-    LedgerWindow(Dialogs &dialogs, DataFolder folder, QWidget *parent = nullptr);
+    // `charts` gives the profit-and-loss chart; without it the chart's
+    // entry says that it cannot be shown here.
+    LedgerWindow(Dialogs &dialogs, DataFolder folder, ChartSupportSource charts = {},
+                 QWidget *parent = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,5 +68,6 @@ private:
     std::array<QLabel *, kLedgerFieldCount> m_labels{};
     QPushButton *m_calculate = nullptr;
     // A child, so it closes with the window.
-    QPointer<ProfitChartWindow> m_chart;
+    ChartSupportSource m_charts;
+    QPointer<QWidget> m_chart;
 };

@@ -28,6 +28,7 @@ inline constexpr QStringView pending = u"正在杀码计算，请稍后......";
 inline constexpr QStringView complete = u"杀码完成(六合无绝对,请小心参考)";
 
 inline constexpr QStringView errorTitle = u"错误提示";
+inline constexpr QStringView chartsUnavailable = u"对不起,你的电脑不支持此功能";
 inline constexpr QStringView error = u"您输入的开奖号码或期数有误,查检是否有非数字,请重新输入";
 
 // The back-test of the formulas over a draw history, reached from "确定"'s

@@ -1,6 +1,5 @@
 #include "predictor/predictorwindow.h"
 
-#include "predictor/backtestwindow.h"
 #include "predictor/predictortexts.h"
 #include "ui/centring.h"
 #include "ui/dialogs.h"
@@ -35,8 +34,9 @@ QLabel *rowLabel(QStringView text, QGridLayout *grid, int row)
 
 } // namespace
 
-PredictorWindow::PredictorWindow(Dialogs &dialogs, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_dialogs(dialogs), m_timer(new QTimer(this))
+PredictorWindow::PredictorWindow(Dialogs &dialogs, ChartSupportSource charts, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_dialogs(dialogs), m_charts(std::move(charts)),
+      m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(PredictorText::title.toString());
@@ -187,7 +187,13 @@ void PredictorWindow::openBacktest()
         m_backtest->activateWindow();
         return;
     }
-    m_backtest = new BacktestWindow(m_dialogs, this);
+    ChartSupport *charts = m_charts ? m_charts() : nullptr;
+    if (!charts) {
+        m_dialogs.information(this, Dialogs::applicationTitle(),
+                              PredictorText::chartsUnavailable.toString());
+        return;
+    }
+    m_backtest = charts->createBacktestWindow(m_dialogs, this);
     m_backtest->setAttribute(Qt::WA_DeleteOnClose);
     centreOnScreen(m_backtest);
     m_backtest->show();

@@ -7,13 +7,13 @@
 // after its box is closed.
 
 #include "predictor/predictorformula.h"
+#include "ui/chartsupport.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
 
-class BacktestWindow;
 class Dialogs;
 class QGridLayout;
 class QLabel;
@@ -27,7 +27,10 @@ class PredictorWindow : public QWidget
 public:
     static constexpr int kInterval = 5000;
 
-    explicit PredictorWindow(Dialogs &dialogs, QWidget *parent = nullptr);
+    // `charts` gives the back-test window; without it its button says that
+    // it cannot be shown here.
+    explicit PredictorWindow(Dialogs &dialogs, ChartSupportSource charts = {},
+                             QWidget *parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -45,11 +48,12 @@ private:
     void showResult(const PredictorFormula::Result &result);
 
     Dialogs &m_dialogs;
+    ChartSupportSource m_charts;
     std::array<QLineEdit *, PredictorFormula::kInputCount> m_inputs{};
     // Label6 is the status line, not a box: its slot stays empty.
     std::array<QLineEdit *, PredictorFormula::kOutputCount> m_outputs{};
     QLabel *m_status = nullptr;
     QPushButton *m_confirm = nullptr;
     QTimer *m_timer = nullptr;
-    QPointer<BacktestWindow> m_backtest;
+    QPointer<QWidget> m_backtest;
 };

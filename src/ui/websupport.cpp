@@ -1,7 +1,8 @@
 #include "ui/websupport.h"
 
+#include "ui/pluginfile.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QOpenGLContext>
 #include <QPluginLoader>
@@ -108,18 +109,9 @@ WebSupport *loadWebSupportFrom(const QString &pluginFile, ShareContextSetter (*l
 
 WebSupport *loadWebSupport()
 {
-    // Beside the program in the build folder; in the plugin folder of the
-    // installed program, found from the program's own place, so any install
-    // prefix works.
     static WebSupport *const support = [] {
-        const QDir programDir(QCoreApplication::applicationDirPath());
-        for (const QString &dir :
-             {programDir.path(), programDir.filePath(QStringLiteral(ORIN_PLUGIN_RELATIVE_DIR))}) {
-            const QString plugin = QDir(dir).filePath(QStringLiteral("orin_web"));
-            if (QFileInfo::exists(plugin) || QFileInfo::exists(plugin + QStringLiteral(".so")))
-                return loadWebSupportFrom(plugin);
-        }
-        return static_cast<WebSupport *>(nullptr);
+        const QString file = programPluginFile(QStringLiteral("orin_web"));
+        return file.isEmpty() ? nullptr : loadWebSupportFrom(file);
     }();
     return support;
 }

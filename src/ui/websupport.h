@@ -47,7 +47,7 @@ void prepareProcessForBrowser(int &argc, char **&argv);
 using ShareContextSetter = void (*)(QOpenGLContext *);
 ShareContextSetter findShareContextSetter();
 
-// Loads the plugin that lies beside the executable, once; nullptr when it is
+// Loads the plugin of the program (pluginfile.h), once; nullptr when it is
 // missing or cannot be loaded.
 WebSupport *loadWebSupport();
 

@@ -30,7 +30,9 @@ mkdir -p "$HOME"
 "$stage/usr/bin/orin" >"$stage/log" 2>&1 &
 pid=$!
 plugin=$(find "$stage/usr" -name 'orin_web.so')
-[ -n "$plugin" ] || { echo "the plugin was not installed"; exit 1; }
+[ -n "$plugin" ] || { echo "the browser plugin was not installed"; exit 1; }
+[ "$(dirname "$(find "$stage/usr" -name 'orin_charts.so')")" = "$(dirname "$plugin")" ] ||
+    { echo "the chart plugin was not installed beside the browser plugin"; exit 1; }
 for _ in $(seq 600); do
     if grep -qF "$plugin" "/proc/$pid/maps" 2>/dev/null; then
         echo "installed program started and loaded $plugin"

@@ -1,5 +1,6 @@
 #include "ledgertesting.h"
 
+#include "charts/chartfactory.h"
 #include "ledger/ledgerfiles.h"
 #include "support/shellfixture.h"
 
@@ -99,6 +100,7 @@ private:
     void saveIssue(const QString &issue, const QString &stake, const QString &net);
     QWidget *openChart();
 
+    ChartFactory m_charts; // the chart windows in this process, as the plugin makes them
     ShellFixture m_shell;
     ScriptedDialogs &m_dialogs = m_shell.dialogs();
     QPointer<QWidget> m_ledger;
@@ -106,7 +108,7 @@ private:
 
 void TstLedgerWindow::init()
 {
-    QVERIFY(m_shell.setUp());
+    QVERIFY(m_shell.setUp([this] { return &m_charts; }));
     m_ledger = openLedger();
     QVERIFY(m_ledger);
 }

@@ -1,3 +1,4 @@
+#include "charts/chartfactory.h"
 #include "predictor/backtest.h"
 #include "predictor/backtestwindow.h"
 #include "support/filebytes.h"
@@ -83,6 +84,7 @@ private:
     void waitForResult(BacktestWindow *window);
     static QString tableRow(BacktestWindow *window, int row);
 
+    ChartFactory m_charts; // the chart windows in this process, as the plugin makes them
     ShellFixture m_shell;
     ScriptedDialogs &m_dialogs = m_shell.dialogs();
     QPointer<QWidget> m_form;
@@ -97,7 +99,7 @@ void TstBacktestWindow::initTestCase()
 void TstBacktestWindow::init()
 {
     QSettings(u"Orin"_s, u"Orin"_s).clear();
-    QVERIFY(m_shell.setUp());
+    QVERIFY(m_shell.setUp([this] { return &m_charts; }));
     m_form = m_shell.open(u"kjrq", u"Form7");
     QVERIFY(m_form);
 }

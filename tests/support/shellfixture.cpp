@@ -8,14 +8,14 @@
 #include <QTest>
 #include <QTimer>
 
-bool ShellFixture::setUp()
+bool ShellFixture::setUp(ChartSupportSource charts)
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_dialogs.clear();
     m_web = FakeWebSupport();
     m_window = std::make_unique<MainWindow>(m_dialogs, DataFolder(m_dir->path()),
                                             [this] { return &m_web; });
-    registerWindows(*m_window, m_dialogs, DataFolder(m_dir->path()));
+    registerWindows(*m_window, m_dialogs, DataFolder(m_dir->path()), std::move(charts));
     m_window->show();
     return QTest::qWaitForWindowExposed(m_window.get());
 }

@@ -6,6 +6,7 @@
 #include "board/mainwindow.h"
 #include "support/fakewebsupport.h"
 #include "support/scripteddialogs.h"
+#include "ui/chartsupport.h"
 
 #include <QAnyStringView>
 #include <QList>
@@ -22,8 +23,9 @@ public:
     explicit ShellFixture(ScriptedDialogs &dialogs) : m_dialogs(dialogs) {}
 
     // For init(): a fresh folder, boxes and browser, and the main window
-    // shown; whether it was exposed.
-    bool setUp();
+    // shown, its windows given `charts` for their charts (none by default);
+    // whether it was exposed.
+    bool setUp(ChartSupportSource charts = {});
     // For cleanup(): closes every other window, then drops the main window
     // and the folder; whether every scripted answer had been used by then.
     bool tearDown();

@@ -1,0 +1,20 @@
+#include "charts/chartfactory.h"
+
+#include "ledger/profitchartwindow.h"
+#include "predictor/backtestwindow.h"
+
+QWidget *ChartFactory::createProfitChart(const DataFolder &folder, QWidget *parent)
+{
+    return new ProfitChartWindow(folder, parent);
+}
+
+void ChartFactory::reloadProfitChart(QWidget *chart)
+{
+    if (auto *profit = qobject_cast<ProfitChartWindow *>(chart))
+        profit->reload();
+}
+
+QWidget *ChartFactory::createBacktestWindow(Dialogs &dialogs, QWidget *parent)
+{
+    return new BacktestWindow(dialogs, parent);
+}
