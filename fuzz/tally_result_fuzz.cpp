@@ -9,14 +9,38 @@
 #include <cstdio>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+namespace {
+
+void check(const QByteArray &bytes)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const QString text = TallyOutput::fileText(bytes);
     if (text.size() > 2 * bytes.size() + 1) {
         std::fprintf(stderr, "invariant broken: %lld characters from %lld bytes\n",
                      static_cast<long long>(text.size()), static_cast<long long>(bytes.size()));
         std::abort();
     }
+}
+
+} // namespace
+
+// Long files are read once here rather than kept in the corpus: a seed of
+// 100 kB would make the fuzzer try inputs that long, a thousand times
+// slower than the short ones where the reader's cases lie.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    QByteArray record = QByteArrayLiteral("\"\xb9\xb2\x30\x30\xb4\xce\xa3\xba\"");
+    for (int n = 1; record.size() < 100 * 1024; n = n % 48 + 1)
+        record += ',' + QByteArray::number(n) + ",\",\"";
+    check(record);
+    check(record.left(record.size() - 3));       // cut inside a quoted field
+    check(QByteArray(100 * 1024, '"'));          // nothing but quotes
+    check(QByteArray(100 * 1024, ','));          // nothing but empty fields
+    check(QByteArray(100 * 1024, '7') + "\r\n"); // one long number
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    check(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     return 0;
 }
