@@ -1,4 +1,5 @@
 #include "generatedhistory.h"
+#include "handmadehistory.h"
 #include "predictor/backtest.h"
 #include "predictor/predictorformula.h"
 
@@ -14,16 +15,6 @@ Q_DECLARE_METATYPE(BackTest::Output)
 Q_DECLARE_METATYPE(BackTest::Verdict)
 
 namespace {
-
-// Four draws that follow one another, then a line that is not a draw, then
-// a fifth draw that must not be checked against the fourth.
-const QByteArray kHandMade = "期号,日期,平1,平2,平3,平4,平5,平6,特码\n"
-                             "2004001,2004-01-03,05,12,23,34,41,48,07\n"
-                             "2004002,2004-01-06,10,20,30,01,02,03,13\n"
-                             "2004003,2004-01-08,45,44,43,42,41,40,20\n"
-                             "2004004,2004-01-10,09,19,29,39,49,11,32\n"
-                             "2004005,2004-01-13,09,19,29,39,49,11\n"
-                             "2004006,2004-01-15,01,02,03,04,05,06,07\n";
 
 // The texts of the boxes a pair is checked on, in the report's row order:
 // Text8, Text9, Text11, Text15, Text16, Text17, Text18, Text12, Text14.
@@ -99,7 +90,7 @@ void TstBackTest::handMadePairs()
     QFETCH(QString, predicted);
     QFETCH(QString, holds);
 
-    const BackTest::Report report = reportOf(kHandMade);
+    const BackTest::Report report = reportOf(kHandMadeHistory);
     QCOMPARE(report.pairs.size(), 3);
     QCOMPARE(report.pairs[pair].earlier, pair);
     QCOMPARE(::predicted(report.pairs[pair].prediction), predicted);
@@ -132,7 +123,7 @@ void TstBackTest::handMadeRates()
     QFETCH(int, holds);
     QFETCH(int, favourable);
 
-    const BackTest::Report report = reportOf(kHandMade);
+    const BackTest::Report report = reportOf(kHandMadeHistory);
     const BackTest::Summary &s = report[output];
     const double rate = holds / 3.0;
     const double chance = favourable / (3.0 * 49);

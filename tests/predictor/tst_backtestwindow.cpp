@@ -1,4 +1,5 @@
 #include "charts/chartfactory.h"
+#include "handmadehistory.h"
 #include "predictor/backtest.h"
 #include "predictor/backtestwindow.h"
 #include "support/filebytes.h"
@@ -26,20 +27,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Four draws that follow one another, a line a number short, and a fifth
-// draw that must not be checked against the fourth.
-const QByteArray kHandMade = "期号,日期,平1,平2,平3,平4,平5,平6,特码\n"
-                             "2004001,2004-01-03,05,12,23,34,41,48,07\n"
-                             "2004002,2004-01-06,10,20,30,01,02,03,13\n"
-                             "2004003,2004-01-08,45,44,43,42,41,40,20\n"
-                             "2004004,2004-01-10,09,19,29,39,49,11,32\n"
-                             "2004005,2004-01-13,09,19,29,39,49,11\n"
-                             "2004006,2004-01-15,01,02,03,04,05,06,07\n";
-
 // Rows of the table for it, worked out by hand: the holds over three tries
 // and the chance of each kill (tail 0 and 猴 aside, a tail or a sign holds
 // for 44 or 45 of the 49 numbers; 25 are odd, 24 even).
-const QStringList kHandMadeRows = {
+const QStringList kHandMadeHistoryRows = {
     u"本期单双 3 1 33.3% 49.7% -16.3 与随机无异"_s, // 73/147
     u"杀尾1 3 2 66.7% 89.8% -23.1 与随机无异"_s,    // 132/147
     u"杀尾2 3 2 66.7% 89.8% -23.1 与随机无异"_s,
@@ -175,13 +166,13 @@ void TstBacktestWindow::opensBesideForm7AndShowsTheRates()
         headers.append(table->horizontalHeaderItem(column)->text());
     QCOMPARE(headers.join(u' '), u"项目 次数 准次数 准确率 随机准确率 相差(百分点) 结论"_s);
 
-    QCOMPARE(choose(window, write("history.csv", kHandMade)), QString());
+    QCOMPARE(choose(window, write("history.csv", kHandMadeHistory)), QString());
     waitForResult(window);
     QCOMPARE(window->findChild<QLabel *>(u"summary"_s)->text(),
              u"读入5期开奖，回测3次（每次用上一期算出的结果对照下一期特码）。"_s);
-    QCOMPARE(table->rowCount(), kHandMadeRows.size());
+    QCOMPARE(table->rowCount(), kHandMadeHistoryRows.size());
     for (int row = 0; row < table->rowCount(); ++row)
-        QCOMPARE(tableRow(window, row), kHandMadeRows[row]);
+        QCOMPARE(tableRow(window, row), kHandMadeHistoryRows[row]);
     QCOMPARE(window->findChild<QPlainTextEdit *>(u"badLines"_s)->toPlainText(),
              u"第6行：日期之后有6个号码，应为7个（6个平码和特码）"_s);
     QVERIFY(m_dialogs.shown().isEmpty());
@@ -189,7 +180,7 @@ void TstBacktestWindow::opensBesideForm7AndShowsTheRates()
 
 void TstBacktestWindow::remembersTheLastFile()
 {
-    const QString path = write("history.csv", kHandMade);
+    const QString path = write("history.csv", kHandMadeHistory);
     BacktestWindow *window = openBacktest();
     QVERIFY(window);
     choose(window, path);

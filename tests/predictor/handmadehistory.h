@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+// Four draws that follow one another, then a line a number short (not a
+// draw), then a fifth draw that must not be checked against the fourth.
+inline const QByteArray kHandMadeHistory = "期号,日期,平1,平2,平3,平4,平5,平6,特码\n"
+                                           "2004001,2004-01-03,05,12,23,34,41,48,07\n"
+                                           "2004002,2004-01-06,10,20,30,01,02,03,13\n"
+                                           "2004003,2004-01-08,45,44,43,42,41,40,20\n"
+                                           "2004004,2004-01-10,09,19,29,39,49,11,32\n"
+                                           "2004005,2004-01-13,09,19,29,39,49,11\n"
+                                           "2004006,2004-01-15,01,02,03,04,05,06,07\n";
