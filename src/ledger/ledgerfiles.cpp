@@ -31,12 +31,6 @@ constexpr std::array<F, kIssueFieldCount> kIssueFields = [] {
 
 constexpr std::array<F, kOddsFieldCount> kOddsFields = {F::Te8, F::Te14, F::Te15};
 
-bool isIssueNumber(const QString &text)
-{
-    return !text.isEmpty() &&
-           std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 bool writeTexts(const std::optional<QString> &path, const LedgerSheet &sheet,
                 std::span<const F> fields)
 {
@@ -62,6 +56,12 @@ LedgerOutcome withBox(LedgerOutcome outcome, QStringView title, QStringView text
 std::span<const LedgerField> issueFields()
 {
     return kIssueFields;
+}
+
+bool isIssueNumber(QStringView text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 std::optional<QString> issuePath(const QString &issue, const DataFolder &folder)

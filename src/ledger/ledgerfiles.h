@@ -27,9 +27,12 @@ inline constexpr int kOddsFieldCount = 3;
 // The sheet fields an issue file holds, in file order.
 std::span<const LedgerField> issueFields();
 
-// The issue file an issue number names. Nothing unless the text is one or
-// more ASCII digits, so a pasted name never reaches the file system; the text
-// is used unchanged ("012" and "12" are two issues).
+// Whether a text names an issue: one or more ASCII digits.
+bool isIssueNumber(QStringView text);
+
+// The issue file an issue number names. Nothing unless the text is an issue
+// number, so a pasted name never reaches the file system; the text is used
+// unchanged ("012" and "12" are two issues).
 std::optional<QString> issuePath(const QString &issue, const DataFolder &folder);
 
 // The first `count` fields of a file as texts. Nothing when the file is

@@ -8,6 +8,7 @@
 #include "ledger/settlement.h"
 #include "ui/centring.h"
 #include "ui/dialogs.h"
+#include "ui/enterkey.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -76,6 +77,7 @@ LedgerWindow::LedgerWindow(Dialogs &dialogs, DataFolder folder, ChartSupportSour
     m_calculate->setObjectName(QStringLiteral("Command8"));
     m_calculate->setDefault(true);
     m_calculate->hide();
+    clickOnEnter(this, m_calculate);
     connect(m_calculate, &QPushButton::clicked, this, &LedgerWindow::calculate);
 
     for (std::size_t i = 0; i < m_boxes.size(); ++i)
@@ -331,16 +333,6 @@ bool LedgerWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return false;
-}
-
-void LedgerWindow::keyPressEvent(QKeyEvent *event)
-{
-    // The boxes leave Enter to the window, which presses its default button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        m_calculate->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void LedgerWindow::showEvent(QShowEvent *event)

@@ -15,12 +15,6 @@ namespace {
 
 namespace T = LedgerText;
 
-bool isIssueName(QStringView name)
-{
-    return !name.isEmpty() &&
-           std::all_of(name.begin(), name.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 // Compares the numbers two digit strings stand for, however long they are.
 bool numericallyBefore(const QString &a, const QString &b)
 {
@@ -57,7 +51,7 @@ QString signedAmount(double value)
 QStringList issueNames(const DataFolder &folder)
 {
     QStringList names = QDir(folder.root()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    names.removeIf([](const QString &name) { return !isIssueName(name); });
+    names.removeIf([](const QString &name) { return !LedgerFiles::isIssueNumber(name); });
     std::sort(names.begin(), names.end(), numericallyBefore);
     return names;
 }

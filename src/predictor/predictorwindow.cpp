@@ -3,10 +3,10 @@
 #include "predictor/predictortexts.h"
 #include "ui/centring.h"
 #include "ui/dialogs.h"
+#include "ui/enterkey.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -59,6 +59,7 @@ PredictorWindow::PredictorWindow(Dialogs &dialogs, ChartSupportSource charts, QW
     m_confirm = new QPushButton(PredictorText::confirm.toString(), this);
     m_confirm->setObjectName(QStringLiteral("Command1"));
     m_confirm->setDefault(true);
+    clickOnEnter(this, m_confirm);
     connect(m_confirm, &QPushButton::clicked, this, &PredictorWindow::confirm);
     auto *backtest = new QPushButton(PredictorText::backtest.toString(), this);
     backtest->setObjectName(QStringLiteral("backtestButton"));
@@ -153,16 +154,6 @@ void PredictorWindow::createOutputRows(QGridLayout *grid)
                             KillSignsRow, 9);
     sum->hide();
     m_outputs[std::size_t(Output::Zh)] = sum;
-}
-
-void PredictorWindow::keyPressEvent(QKeyEvent *event)
-{
-    // The boxes leave Enter to the window, which presses its default button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        m_confirm->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void PredictorWindow::closeEvent(QCloseEvent *event)

@@ -5,11 +5,11 @@
 #include "reference/referencetexts.h"
 #include "ui/centring.h"
 #include "ui/dialogs.h"
+#include "ui/enterkey.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -87,6 +87,7 @@ void ReferenceWindow::createLookup()
     m_confirm = new QPushButton(ReferenceText::confirm.toString(), this);
     m_confirm->setObjectName(QStringLiteral("Command1"));
     m_confirm->setDefault(true);
+    clickOnEnter(this, m_confirm);
     connect(m_confirm, &QPushButton::clicked, this, &ReferenceWindow::lookUp);
     m_result = new QLineEdit(this);
     m_result->setObjectName(QStringLiteral("T2"));
@@ -135,16 +136,6 @@ void ReferenceWindow::createFixedBoxes()
         }
         box->setObjectName(fixed.objectName.toString());
     }
-}
-
-void ReferenceWindow::keyPressEvent(QKeyEvent *event)
-{
-    // The boxes leave Enter to the window, which presses its default button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        m_confirm->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void ReferenceWindow::lookUp()

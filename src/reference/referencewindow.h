@@ -16,9 +16,6 @@ class ReferenceWindow : public QWidget
 public:
     explicit ReferenceWindow(Dialogs &dialogs, QWidget *parent = nullptr);
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     void createLookup();
     void createFixedBoxes();

@@ -3,14 +3,13 @@
 #include "tally/tallycells.h"
 #include "tally/tallytexts.h"
 #include "ui/centring.h"
-#include "ui/clickablecell.h"
+#include "ui/commandcell.h"
 #include "ui/windowstacking.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -34,41 +33,37 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 HandTallyWindow::HandTallyWindow(Kind kind, QWidget *parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_tally(cellsOf(kind)), m_whiteHover(kind == Kind::Tails)
+      m_tally(cellsOf(kind))
 {
     const bool tails = kind == Kind::Tails;
     setObjectName(tails ? QStringLiteral("Form10") : QStringLiteral("form11"));
     setWindowTitle((tails ? TallyText::tailTitle : TallyText::signTitle).toString());
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, QColor(TallyColour::background));
-    // Moves over the bare window reach this window itself.
-    setMouseTracking(true);
 
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
     const auto cells = m_tally.cells();
+    QList<CommandCell *> whiteOnHover;
     for (int i = 0; i < int(cells.size()); ++i) {
-        auto *cell = new ClickableCell(cells[i].label.toString(), this);
+        auto *cell =
+            new CommandCell(cells[i].label.toString(), QColor(TallyColour::background), this);
         cell->setObjectName(cells[i].cellName.toString());
-        cell->setAlignment(Qt::AlignCenter);
-        cell->setFrameShape(QFrame::Box);
-        cell->setAutoFillBackground(true);
+        cell->setPressedColour(std::nullopt);
+        cell->setMouseTracking(tails);
         cell->setMinimumSize(36, 28);
         QFont font = cell->font();
         font.setBold(true);
         font.setPointSize(12);
         cell->setFont(font);
         setColour(cell, QPalette::WindowText, Qt::black);
-        setCellColour(cell, TallyColour::background);
         connect(cell, &ClickableCell::pressed, this,
                 [this, i](Qt::MouseButton button) { press(i, button); });
-        if (m_whiteHover) {
-            cell->setMouseTracking(true);
-            connect(cell, &ClickableCell::hovered, this,
-                    [this, cell] { setCellColour(cell, TallyColour::white); });
+        if (tails) {
+            cell->setHoverColour(QColor(TallyColour::white));
+            whiteOnHover.append(cell);
         }
-        m_cells.append(cell);
 
         auto *counter = new QLabel(m_tally.counterText(i), this);
         counter->setObjectName(cells[i].counterName.toString());
@@ -93,12 +88,6 @@ HandTallyWindow::HandTallyWindow(Kind kind, QWidget *parent)
     m_keepOnTop->setObjectName(QStringLiteral("Check1"));
     connect(m_keepOnTop, &QCheckBox::toggled, this, [this](bool on) { setKeptOnTop(this, on); });
 
-    // A check box follows the pointer for its own hover and passes the moves
-    // on; over a control they must not count as moves over the bare window.
-    for (QWidget *control : {static_cast<QWidget *>(m_text), static_cast<QWidget *>(show),
-                             static_cast<QWidget *>(m_keepOnTop)})
-        control->setAttribute(Qt::WA_NoMousePropagation);
-
     auto *controls = new QHBoxLayout;
     controls->addWidget(show);
     controls->addWidget(m_keepOnTop);
@@ -112,17 +101,11 @@ HandTallyWindow::HandTallyWindow(Kind kind, QWidget *parent)
     column->addLayout(controls);
     column->setSizeConstraint(QLayout::SetFixedSize);
 
+    if (tails)
+        restCellsOnFreeArea(this, whiteOnHover);
+
     adjustSize();
     centreOnScreen(this);
-}
-
-void HandTallyWindow::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_whiteHover) {
-        for (ClickableCell *cell : std::as_const(m_cells))
-            setCellColour(cell, TallyColour::background);
-    }
-    QWidget::mouseMoveEvent(event);
 }
 
 void HandTallyWindow::press(int index, Qt::MouseButton button)
@@ -134,11 +117,4 @@ void HandTallyWindow::press(int index, Qt::MouseButton button)
 void HandTallyWindow::showSummary()
 {
     m_text->setPlainText(m_tally.summaryLine());
-}
-
-void HandTallyWindow::setCellColour(ClickableCell *cell, unsigned int rgb)
-{
-    const QColor colour(rgb);
-    if (cell->palette().color(QPalette::Window) != colour)
-        setColour(cell, QPalette::Window, colour);
 }

@@ -11,7 +11,6 @@
 #include <QList>
 #include <QWidget>
 
-class ClickableCell;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -24,17 +23,11 @@ public:
 
     explicit HandTallyWindow(Kind kind, QWidget *parent = nullptr);
 
-protected:
-    void mouseMoveEvent(QMouseEvent *event) override;
-
 private:
     void press(int index, Qt::MouseButton button);
     void showSummary();
-    void setCellColour(ClickableCell *cell, unsigned int rgb);
 
     HandTally m_tally;
-    bool m_whiteHover = false;
-    QList<ClickableCell *> m_cells;
     QList<QLabel *> m_counters;
     QPlainTextEdit *m_text = nullptr;
     QCheckBox *m_keepOnTop = nullptr;

@@ -193,13 +193,6 @@ QLayout *TallyWindow::createControls()
             output();
     });
 
-    // These follow the pointer for their own hover and pass the moves on;
-    // over them the pointer is not over the bare window.
-    for (QWidget *control :
-         {static_cast<QWidget *>(m_stayOnTop), static_cast<QWidget *>(m_countMode),
-          static_cast<QWidget *>(m_undoMode)})
-        control->setAttribute(Qt::WA_NoMousePropagation);
-
     auto *row = new QHBoxLayout;
     row->setSpacing(12);
     row->addWidget(m_stayOnTop);

@@ -28,13 +28,16 @@ public:
     }
 
 private:
-    // A move that a control passed on (a check box, a text) is not one over
-    // the bare area; one over a plain container or a rule is.
+    // A move that a control passed on (a check box, a text box's viewport)
+    // is not one over the bare area; one over a plain container or a rule is.
     bool isBare(const QPoint &pos) const
     {
-        const QWidget *child = m_area->childAt(pos);
-        return !child || child->metaObject() == &QWidget::staticMetaObject ||
-               child->metaObject() == &QFrame::staticMetaObject;
+        for (const QWidget *w = m_area->childAt(pos); w && w != m_area; w = w->parentWidget()) {
+            if (w->metaObject() != &QWidget::staticMetaObject &&
+                w->metaObject() != &QFrame::staticMetaObject)
+                return false;
+        }
+        return true;
     }
 
     QWidget *m_area;
@@ -51,7 +54,10 @@ CommandCell::CommandCell(const QString &text, const QColor &restingColour, QWidg
     setAutoFillBackground(true);
     setMouseTracking(true);
     setColour(m_restingColour);
-    connect(this, &ClickableCell::pressed, this, [this] { setColour(kPressedColour); });
+    connect(this, &ClickableCell::pressed, this, [this] {
+        if (m_pressedColour)
+            setColour(*m_pressedColour);
+    });
     connect(this, &ClickableCell::hovered, this, [this] {
         if (m_hoverColour)
             setColour(*m_hoverColour);

@@ -1,9 +1,10 @@
 #pragma once
 
 // A bordered cell that answers the pointer with colour, as the command and
-// category cells of the system do: a press turns it cyan, a movement over it
-// gives it its hover colour (when it has one), and a movement over the
-// window's free area gives it its resting colour again. What a press or
+// category cells of the system do: a press turns it cyan (unless it has no
+// pressed colour), a movement over it gives it its hover colour (when it has
+// one), and a movement over the window's free area gives it its resting
+// colour again. What a press or
 // click does is the window's business, through the signals of ClickableCell.
 
 #include "ui/clickablecell.h"
@@ -23,6 +24,8 @@ public:
 
     // Nothing: the pointer moving over the cell leaves its colour alone.
     void setHoverColour(std::optional<QColor> colour) { m_hoverColour = colour; }
+    // Nothing: a press leaves its colour alone.
+    void setPressedColour(std::optional<QColor> colour) { m_pressedColour = colour; }
 
     QColor colour() const;
     void showResting();
@@ -32,6 +35,7 @@ private:
 
     QColor m_restingColour;
     std::optional<QColor> m_hoverColour;
+    std::optional<QColor> m_pressedColour = kPressedColour;
 };
 
 // Whenever the pointer moves over `area` itself (not over one of its
