@@ -10,6 +10,7 @@
 #include "ui/commandcell.h"
 #include "ui/dialogs.h"
 #include "ui/handover.h"
+#include "ui/programlifetime.h"
 #include "ui/websupport.h"
 #include "ui/windowstacking.h"
 
@@ -87,7 +88,7 @@ ClickableCell *makeCell(const QString &name, const QString &text, const QColor &
 MainWindow::MainWindow(Dialogs &dialogs, DataFolder folder, WebSupportSource webSupport,
                        QWidget *parent)
     : QMainWindow(parent), m_dialogs(dialogs), m_folder(std::move(folder)),
-      m_webSupport(std::move(webSupport))
+      m_webSupport(std::move(webSupport)), m_lifetime(new ProgramLifetime(this))
 {
     setObjectName(QStringLiteral("xm"));
     setWindowTitle(BoardText::windowTitle.toString());
@@ -318,13 +319,12 @@ void MainWindow::setOpener(QStringView entry, Opener opener)
 void MainWindow::showChild(QWidget *child, bool hideMain)
 {
     child->setAttribute(Qt::WA_DeleteOnClose);
-    // A window that hides the board never ends the program; one that stands
-    // beside it keeps the program alive until it too is closed.
-    child->setAttribute(Qt::WA_QuitOnClose, !hideMain);
-    if (hideMain)
+    if (hideMain) {
         showInstead(child, this);
-    else
+    } else {
+        m_lifetime->keepRunningWhileOpen(child);
         child->show();
+    }
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

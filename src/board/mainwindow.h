@@ -17,6 +17,7 @@
 class ClickableCell;
 class CommandCell;
 class Dialogs;
+class ProgramLifetime;
 class QLineEdit;
 class WebSupport;
 class QAction;
@@ -88,4 +89,5 @@ private:
     QAction *m_stayOnTop = nullptr;
     QHash<QString, QAction *> m_entryActions;
     QHash<QString, Opener> m_openers;
+    ProgramLifetime *m_lifetime = nullptr;
 };

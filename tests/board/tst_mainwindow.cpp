@@ -281,7 +281,7 @@ void TstMainWindow::exportOpensViewerAndClosingBringsBoardBack()
              QStringLiteral("本期特码预测范围共有2个：01,13,"));
     QVERIFY(QFile::exists(m_shell.filePath(QStringLiteral("killxiao"))));
 
-    QCOMPARE(ShellFixture::lastWindowClosedCount([viewer] { viewer->close(); }), 0);
+    QCOMPARE(ShellFixture::quitRequestCount([viewer] { viewer->close(); }), 0);
     QVERIFY(m_shell.window()->isVisible());
     QVERIFY(!QFile::exists(m_shell.filePath(QStringLiteral("killxiao"))));
     QCOMPARE(label("Label13")->text(), QStringLiteral("13"));
@@ -513,9 +513,9 @@ void TstMainWindow::predictorEntryLeavesBoardVisible()
     QVERIFY(m_shell.window()->isVisible());
 
     // Closing the board leaves the predictor open, and the program ends with it.
-    QCOMPARE(ShellFixture::lastWindowClosedCount([this] { m_shell.window()->close(); }), 0);
+    QCOMPARE(ShellFixture::quitRequestCount([this] { m_shell.window()->close(); }), 0);
     QVERIFY(predictor->isVisible());
-    QCOMPARE(ShellFixture::lastWindowClosedCount([predictor] { predictor->close(); }), 1);
+    QCOMPARE(ShellFixture::quitRequestCount([predictor] { predictor->close(); }), 1);
 }
 
 QTEST_MAIN(TstMainWindow)

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -64,13 +63,31 @@ QWidget *ShellFixture::visibleTopLevel(QAnyStringView name)
     return found.isEmpty() ? nullptr : found.first();
 }
 
-int ShellFixture::lastWindowClosedCount(const std::function<void()> &action)
+int ShellFixture::quitRequestCount(const std::function<void()> &action)
 {
-    QSignalSpy spy(qApp, &QGuiApplication::lastWindowClosed);
+    class QuitCounter : public QObject
+    {
+    public:
+        int count = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (watched != qApp || event->type() != QEvent::Quit)
+                return false;
+            ++count;
+            return true;
+        }
+    } counter;
+    qApp->installEventFilter(&counter);
     QTimer::singleShot(0, qApp, [&action] {
         action();
-        QCoreApplication::exit(0);
+        // Windows closed by the action are deleted, and what they posted
+        // runs, before the loop ends.
+        QTimer::singleShot(0, qApp, [] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        });
     });
     QApplication::exec();
-    return int(spy.count());
+    qApp->removeEventFilter(&counter);
+    return counter.count;
 }

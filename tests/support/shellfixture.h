@@ -46,9 +46,10 @@ public:
     // The windows of that object name on screen, in Qt's order of top-levels.
     static QList<QWidget *> visibleTopLevels(QAnyStringView name);
     static QWidget *visibleTopLevel(QAnyStringView name);
-    // How often the program would have ended while `action` ran: Qt reports
-    // the last window closed only while the event loop runs, so it runs in one.
-    static int lastWindowClosedCount(const std::function<void()> &action);
+    // How often the program was asked to end while `action` ran and the
+    // events it posted were handled. Qt asks only while the event loop runs,
+    // so the action runs in one; the requests are counted, not carried out.
+    static int quitRequestCount(const std::function<void()> &action);
 
 private:
     ScriptedDialogs m_ownDialogs;

@@ -462,7 +462,7 @@ void TstTallyWindows::outputRunsThroughPopUpAndResult()
     press(20, Qt::LeftButton, 13);
 
     // 结果输出: the files, then the pop-up in place of the tally window.
-    QCOMPARE(ShellFixture::lastWindowClosedCount([tj] {
+    QCOMPARE(ShellFixture::quitRequestCount([tj] {
                  QTest::mouseClick(tj->findChild<QLabel *>(QStringLiteral("Label99")),
                                    Qt::LeftButton);
              }),
@@ -490,7 +490,7 @@ void TstTallyWindows::outputRunsThroughPopUpAndResult()
 
     // The timer fires: the result window comes, then the pop-up goes.
     QPointer<QWidget> watch(popUp);
-    QCOMPARE(ShellFixture::lastWindowClosedCount([&] {
+    QCOMPARE(ShellFixture::quitRequestCount([&] {
                  timer->start(0);
                  QVERIFY(QTest::qWaitFor([&watch] { return !watch || !watch->isVisible(); }));
              }),
@@ -521,7 +521,7 @@ void TstTallyWindows::outputRunsThroughPopUpAndResult()
     QVERIFY(m_dialogs.shown().isEmpty());
 
     // Closing the result brings the tally back as it was; the files stay.
-    QCOMPARE(ShellFixture::lastWindowClosedCount([result] { result->close(); }), 0);
+    QCOMPARE(ShellFixture::quitRequestCount([result] { result->close(); }), 0);
     QVERIFY(tj->isVisible());
     QVERIFY(!m_shell.window()->isVisible());
     QCOMPARE(tj->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("2"));
@@ -540,7 +540,7 @@ void TstTallyWindows::outputRunsThroughPopUpAndResult()
     QVERIFY(tj->isVisible());
 
     // Closing the tally brings the main window back and deletes the files.
-    QCOMPARE(ShellFixture::lastWindowClosedCount([tj] { tj->close(); }), 0);
+    QCOMPARE(ShellFixture::quitRequestCount([tj] { tj->close(); }), 0);
     QVERIFY(m_shell.window()->isVisible());
     for (int k = 0; k <= 12; ++k)
         QVERIFY2(!QFile::exists(filePath(k)), qPrintable(filePath(k)));
