@@ -71,6 +71,22 @@ std::optional<QString> issuePath(const QString &issue, const DataFolder &folder)
     return folder.pathOf(issue);
 }
 
+QString nextIssue(QStringView issue)
+{
+    Q_ASSERT(isIssueNumber(issue));
+    // Counted on the digits themselves: an issue number may be longer than
+    // any number type holds exactly.
+    QString next = issue.toString();
+    for (qsizetype i = next.size() - 1; i >= 0; --i) {
+        if (next[i] != u'9') {
+            next[i] = QChar(next[i].unicode() + 1);
+            return next;
+        }
+        next[i] = u'0';
+    }
+    return u'1' + next;
+}
+
 std::optional<QStringList> readTexts(const QString &path, int count)
 {
     RecordFile file(path);

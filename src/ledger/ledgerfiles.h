@@ -35,6 +35,11 @@ bool isIssueNumber(QStringView text);
 // unchanged ("012" and "12" are two issues).
 std::optional<QString> issuePath(const QString &issue, const DataFolder &folder);
 
+// The issue after an issue number, written with at least as many digits, so
+// that a run typed with leading zeros goes on through its own files: "007"
+// is followed by "008", "099" by "100", "999" by "1000".
+QString nextIssue(QStringView issue);
+
 // The first `count` fields of a file as texts. Nothing when the file is
 // missing, holds fewer fields, or holds bytes that are no GBK character (no
 // file the program writes does).

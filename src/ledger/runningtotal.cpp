@@ -28,13 +28,13 @@ LedgerOutcome addNextIssue(const LedgerSheet &sheet, const DataFolder &folder)
 
     const std::optional<double> net = parseNumberText(texts->at(kNetResultField - 1));
     const std::optional<double> total = sheet.number(F::Label21);
-    const std::optional<double> issue = sheet.number(F::Text50);
-    if (!net || !total || !issue)
+    if (!net || !total)
         return failed();
 
     LedgerSheet next = sheet;
-    if (!next.setNumber(F::Label21, *net + *total) || !next.setNumber(F::Text50, *issue + 1))
+    if (!next.setNumber(F::Label21, *net + *total))
         return failed();
+    next.setText(F::Text50, LedgerFiles::nextIssue(sheet.text(F::Text50)));
     const double shown = next.number(F::Label21).value_or(0);
     next.setText(F::Label19, (shown < 0   ? LedgerText::runningLoss
                               : shown > 0 ? LedgerText::runningWin

@@ -96,10 +96,24 @@ void TstRunningTotal::presses_data()
         << Issues{{u"1"_s, u"12.5"_s}, {u"2"_s, u"-12.5"_s}} << u"1"_s
         << QStringList{u"你所选的几期买码总和为赢: | 12.5 | 2"_s,
                        u"你所选的几期买码总和为和 | 0 | 3"_s};
-    QTest::newRow("007 is followed by 8")
-        << Issues{{u"007"_s, u"10"_s}, {u"8"_s, u"5"_s}, {u"7"_s, u"1000"_s}} << u"007"_s
-        << QStringList{u"你所选的几期买码总和为赢: | 10 | 8"_s,
-                       u"你所选的几期买码总和为赢: | 15 | 9"_s};
+    QTest::newRow("007 is followed by 008")
+        << Issues{{u"007"_s, u"10"_s}, {u"008"_s, u"5"_s}, {u"8"_s, u"1000"_s}} << u"007"_s
+        << QStringList{u"你所选的几期买码总和为赢: | 10 | 008"_s,
+                       u"你所选的几期买码总和为赢: | 15 | 009"_s};
+    QTest::newRow("099 is followed by 100")
+        << Issues{{u"099"_s, u"1"_s}, {u"100"_s, u"2"_s}} << u"099"_s
+        << QStringList{u"你所选的几期买码总和为赢: | 1 | 100"_s,
+                       u"你所选的几期买码总和为赢: | 3 | 101"_s};
+    QTest::newRow("999 is followed by 1000")
+        << Issues{{u"999"_s, u"-1"_s}, {u"1000"_s, u"-2"_s}} << u"999"_s
+        << QStringList{u"你所选的几期买码总和为亏: | 1 | 1000"_s,
+                       u"你所选的几期买码总和为亏: | 3 | 1001"_s};
+    QTest::newRow("0009 is followed by 0010")
+        << Issues{{u"0009"_s, u"4"_s}} << u"0009"_s
+        << QStringList{u"你所选的几期买码总和为赢: | 4 | 0010"_s};
+    QTest::newRow("an issue past every double keeps its digits")
+        << Issues{{u"12345678901234567899"_s, u"6"_s}} << u"12345678901234567899"_s
+        << QStringList{u"你所选的几期买码总和为赢: | 6 | 12345678901234567900"_s};
     QTest::newRow("7 does not find 007")
         << Issues{{u"007"_s, u"10"_s}} << u"7"_s
         << QStringList{u"你所选的几期买码总和为 | 0 | 7 | "_s + kFailedBox};
