@@ -80,8 +80,8 @@ bool roundTripsThroughGbk(const QString &text)
 
 void checkOpen(const LedgerSheet &before, const DataFolder &folder, const DataFolder &other)
 {
-    const LedgerAsk no = [](const LedgerBox &) { return false; };
-    const LedgerAsk yes = [](const LedgerBox &) { return true; };
+    const LedgerAsk no = [](const LedgerSheet &, const LedgerBox &) { return false; };
+    const LedgerAsk yes = [](const LedgerSheet &, const LedgerBox &) { return true; };
     check(LedgerFiles::open(before, folder, no).sheet == before,
           "打开 answered No changed a field");
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-const LedgerAsk yes = [](const LedgerBox &) { return true; };
+const LedgerAsk yes = [](const LedgerSheet &, const LedgerBox &) { return true; };
 
 // Every amount, side and odds in use, with fractions, and a drawn number.
 LedgerSheet fullSheet(const QString &issue)

@@ -136,7 +136,8 @@ LedgerOutcome save(const LedgerSheet &sheet, const DataFolder &folder, const Led
     if (!drawn || (*drawn > 0 && !Settlement::balance(outcome.sheet)))
         return withBox(std::move(outcome), LedgerText::saveFailedTitle, LedgerText::saveFailed);
 
-    if (!ask({LedgerText::questionTitle.toString(), LedgerText::saveQuestion.toString()}))
+    if (!ask(outcome.sheet,
+             {LedgerText::questionTitle.toString(), LedgerText::saveQuestion.toString()}))
         return outcome;
     if (!writeIssue(outcome.sheet, folder))
         return withBox(std::move(outcome), LedgerText::saveFailedTitle, LedgerText::saveFailed);
@@ -146,7 +147,7 @@ LedgerOutcome save(const LedgerSheet &sheet, const DataFolder &folder, const Led
 LedgerOutcome open(const LedgerSheet &sheet, const DataFolder &folder, const LedgerAsk &ask)
 {
     LedgerOutcome outcome{sheet, {}};
-    if (!ask({LedgerText::questionTitle.toString(), LedgerText::openQuestion.toString()}))
+    if (!ask(sheet, {LedgerText::questionTitle.toString(), LedgerText::openQuestion.toString()}))
         return outcome;
 
     const std::optional<QString> path = issuePath(sheet.text(F::date), folder);

@@ -354,8 +354,19 @@ LedgerSheet LedgerWindow::sheet() const
 
 void LedgerWindow::apply(const LedgerOutcome &outcome)
 {
+    for (const LedgerPause &pause : outcome.pauses) {
+        showSheet(pause.shown);
+        m_dialogs.information(this, pause.box.title, pause.box.text);
+    }
+    showSheet(outcome.sheet);
+    for (const LedgerBox &box : outcome.boxes)
+        m_dialogs.information(this, box.title, box.text);
+}
+
+void LedgerWindow::showSheet(const LedgerSheet &sheet)
+{
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
-        const QString &text = outcome.sheet.text(F(i));
+        const QString &text = sheet.text(F(i));
         // A box keeps its cursor and undo history where nothing changed.
         if (m_boxes[i]) {
             if (m_boxes[i]->text() != text)
@@ -364,13 +375,12 @@ void LedgerWindow::apply(const LedgerOutcome &outcome)
             m_labels[i]->setText(text);
         }
     }
-    for (const LedgerBox &box : outcome.boxes)
-        m_dialogs.information(this, box.title, box.text);
 }
 
 LedgerAsk LedgerWindow::ask()
 {
-    return [this](const LedgerBox &question) {
+    return [this](const LedgerSheet &shown, const LedgerBox &question) {
+        showSheet(shown);
         return m_dialogs.question(this, question.title, question.text);
     };
 }

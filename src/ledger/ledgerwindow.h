@@ -50,6 +50,9 @@ private:
 
     LedgerSheet sheet() const;
     void apply(const LedgerOutcome &outcome);
+    // Shows the sheet's texts; a box keeps its cursor and undo history where
+    // nothing changed.
+    void showSheet(const LedgerSheet &sheet);
     LedgerAsk ask();
 
     void calculate();

@@ -89,7 +89,8 @@ LedgerOutcome settle(const LedgerSheet &sheet)
 
     const QString drawn = s.text(F::Te7);
     if (drawn == u"0")
-        outcome.boxes.append({LedgerText::noDrawTitle.toString(), LedgerText::noDraw.toString()});
+        outcome.pauses.append(
+            {s, {LedgerText::noDrawTitle.toString(), LedgerText::noDraw.toString()}});
     s.setText(F::Label13, drawn);
     // A text that is no number's label had nothing bet on it; keeping the last
     // settlement's amount here would pay out a number that was not drawn.

@@ -53,6 +53,16 @@ inline QStringList boxTexts(const QList<LedgerBox> &boxes)
     return out;
 }
 
+// Every box of an outcome in the order the player sees them: those that come
+// part-way, then those over the final sheet.
+inline QStringList boxTexts(const LedgerOutcome &outcome)
+{
+    QList<LedgerBox> boxes;
+    for (const LedgerPause &pause : outcome.pauses)
+        boxes.append(pause.box);
+    return boxTexts(boxes + outcome.boxes);
+}
+
 // A file of the fixtures folder beside the test; the test stops without it.
 inline QByteArray fixture(const char *name)
 {

@@ -84,7 +84,7 @@ struct Answers
 
     LedgerAsk ask()
     {
-        return [this](const LedgerBox &question) {
+        return [this](const LedgerSheet &, const LedgerBox &question) {
             asked.append(question.title + u": "_s + question.text);
             return yes;
         };

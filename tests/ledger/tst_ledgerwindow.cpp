@@ -80,6 +80,7 @@ private Q_SLOTS:
     void settleFromTheButton();
     void enterCalculatesTheTotals();
     void saveThenOpenThroughTheMenu();
+    void boxesComeOverTheStepsBeforeThem();
     void confirmAddsOneIssue();
     void assistedInput_data();
     void assistedInput();
@@ -438,6 +439,56 @@ void TstLedgerWindow::saveThenOpenThroughTheMenu()
                           u"ok 出错提示: 你选择的期数有错,可能没有这期的资料,请检查"_s}));
     QCOMPARE(text(u"Text12"_s), u"10"_s);
     QCOMPARE(text(u"Label21"_s), u"395"_s);
+}
+
+void TstLedgerWindow::boxesComeOverTheStepsBeforeThem()
+{
+    // A first settlement leaves a result in every field.
+    type(u"Text12"_s, u"10"_s);
+    type(u"s"_s, u"5"_s);
+    type(u"Te8"_s, u"40"_s);
+    type(u"Te14"_s, u"2"_s);
+    type(u"Te15"_s, u"2"_s);
+    type(u"Te7"_s, u"12"_s);
+    click("Command2");
+    QCOMPARE(text(u"Label20"_s), u"395"_s);
+
+    const QStringList watched = {u"zs"_s,    u"xzzje"_s, u"Label13"_s, u"ds"_s,
+                                 u"tmzje"_s, u"f"_s,     u"win"_s,     u"Label20"_s};
+    QStringList behindTheBox;
+    m_dialogs.whileShown([&](const ScriptedDialogs::Shown &) {
+        for (const QString &name : watched)
+            behindTheBox.append(name + u'=' + text(name));
+    });
+
+    // 特码盈亏 with no special number: the hint comes over the new totals and
+    // the last settlement's results.
+    type(u"Text12"_s, u"20"_s);
+    type(u"Te7"_s, u"0"_s);
+    click("Command2");
+    QCOMPARE(boxesShown(), QStringList{u"ok 提示: 您还没有输入开奖号码,可能无法计算"_s});
+    QCOMPARE(behindTheBox, QStringList({u"zs=20"_s, u"xzzje=25"_s, u"Label13=12"_s, u"ds=10"_s,
+                                        u"tmzje=410"_s, u"f=0"_s, u"win=395"_s, u"Label20=395"_s}));
+    QCOMPARE(text(u"Label13"_s), u"0"_s);
+    QCOMPARE(text(u"Label20"_s), u"-15"_s);
+
+    // 保存: the question comes over the balance just brought up to date.
+    type(u"Te7"_s, u"12"_s);
+    click("Command2");
+    type(u"Text12"_s, u"30"_s);
+    QTest::keyClick(box(u"Text12"_s), Qt::Key_Return); // 计算: the stake grows by 10
+    type(u"date"_s, u"12"_s);
+    m_dialogs.clear();
+    behindTheBox.clear();
+    m_dialogs.whileShown([&](const ScriptedDialogs::Shown &) {
+        for (const QString &name : watched)
+            behindTheBox.append(name + u'=' + text(name));
+    });
+    trigger("save"); // answered No
+    QCOMPARE(boxesShown().size(), 1);
+    QCOMPARE(behindTheBox, QStringList({u"zs=30"_s, u"xzzje=35"_s, u"Label13=12"_s, u"ds=10"_s,
+                                        u"tmzje=810"_s, u"f=0"_s, u"win=775"_s, u"Label20=775"_s}));
+    QVERIFY(!QFile::exists(m_shell.filePath(u"12"_s)));
 }
 
 void TstLedgerWindow::confirmAddsOneIssue()

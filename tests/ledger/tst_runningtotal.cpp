@@ -189,8 +189,8 @@ void TstRunningTotal::sheetNetResultIsNotReplaced()
     QCOMPARE(pressed.sheet.text(LedgerField::Label21), u"50"_s);
 
     // Saved without a special number, the sheet keeps its own net result.
-    const LedgerOutcome saved =
-        LedgerFiles::save(pressed.sheet, *m_folder, [](const LedgerBox &) { return true; });
+    const LedgerOutcome saved = LedgerFiles::save(
+        pressed.sheet, *m_folder, [](const LedgerSheet &, const LedgerBox &) { return true; });
     QCOMPARE(boxTexts(saved.boxes), QStringList());
     const std::optional<QStringList> texts =
         LedgerFiles::readTexts(m_dir->filePath(u"200"_s), RunningTotal::kNetResultField);
@@ -205,8 +205,8 @@ void TstRunningTotal::openBeforeTheFirstPressAddsToTheTotal()
     const LedgerSheet before =
         withTexts(LedgerSheet(), {{u"date"_s, u"100"_s}, {u"Text50"_s, u"101"_s}});
 
-    const LedgerOutcome opened =
-        LedgerFiles::open(before, *m_folder, [](const LedgerBox &) { return true; });
+    const LedgerOutcome opened = LedgerFiles::open(
+        before, *m_folder, [](const LedgerSheet &, const LedgerBox &) { return true; });
     QCOMPARE(opened.sheet.text(LedgerField::Label21), u"50"_s);
     // 打开 does not show the total; 确定 does.
     QCOMPARE(opened.sheet.text(LedgerField::Label19), u"你所选的几期买码总和为"_s);

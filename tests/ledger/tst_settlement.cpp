@@ -228,7 +228,13 @@ void TstSettlement::settle()
     const LedgerSheet before = settledBefore(entries);
     const LedgerOutcome outcome = Settlement::settle(before);
     QCOMPARE(differences(withTexts(before, expected), outcome.sheet), QString());
-    QCOMPARE(boxTexts(outcome.boxes), boxes);
+    QCOMPARE(boxTexts(outcome), boxes);
+    // The hint comes over the totals, before any later step shows.
+    for (const LedgerPause &pause : outcome.pauses) {
+        const Texts totals{{u"zs"_s, expected.value(u"zs"_s)},
+                           {u"xzzje"_s, expected.value(u"xzzje"_s)}};
+        QCOMPARE(differences(withTexts(before, totals), pause.shown), QString());
+    }
 }
 
 void TstSettlement::settleFailure_data()
@@ -299,7 +305,7 @@ void TstSettlement::settleFailure()
     const LedgerSheet before = settledBefore(merged(merged(kSides, {{u"Te7"_s, u"49"_s}}), edits));
     const LedgerOutcome outcome = Settlement::settle(before);
     QCOMPARE(differences(withTexts(before, changed), outcome.sheet), QString());
-    QCOMPARE(boxTexts(outcome.boxes), boxes);
+    QCOMPARE(boxTexts(outcome), boxes);
 }
 
 void TstSettlement::everyEntryField_data()

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+
 class ScriptedDialogs : public Dialogs
 {
 public:
@@ -26,6 +28,10 @@ public:
     void answerQuestion(bool yes) { m_questionAnswers.enqueue(yes); }
     void answerTextInput(std::optional<QString> text) { m_textAnswers.enqueue(std::move(text)); }
 
+    // Runs while each box is up, after it was recorded: for a test that
+    // looks at the window behind the box.
+    void whileShown(std::function<void(const Shown &)> look) { m_whileShown = std::move(look); }
+
     const QList<Shown> &shown() const { return m_shown; }
     // Answers scripted for boxes that never came: a test that leaves one has
     // not seen what it meant to see. Check it in cleanup().
@@ -38,7 +44,10 @@ public:
                                      const QString &preset) override;
 
 private:
+    void record(Shown shown);
+
     QList<Shown> m_shown;
+    std::function<void(const Shown &)> m_whileShown;
     QQueue<bool> m_questionAnswers;
     QQueue<std::optional<QString>> m_textAnswers;
 };
