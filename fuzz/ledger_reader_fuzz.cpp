@@ -90,7 +90,7 @@ void checkOpen(const LedgerSheet &before, const DataFolder &folder, const DataFo
         check(opened.sheet == before, "a file 打开 could not read changed a field");
         return;
     }
-    const std::optional<QStringList> texts = LedgerFiles::readTexts(
+    const std::optional<QStringList> texts = RecordFile::readTexts(
         folder.pathOf(QStringLiteral("1")).value(), LedgerFiles::kIssueFieldCount);
     check(texts.has_value(), "打开 read a file the reader refuses");
     bool quoteFree = true;
@@ -146,7 +146,7 @@ void checkOdds(const LedgerSheet &before, const DataFolder &folder)
 {
     const LedgerSheet read = LedgerFiles::readOdds(before, folder);
     const std::optional<QStringList> texts =
-        LedgerFiles::readTexts(folder.pathOf(QStringLiteral("data")).value(), 3);
+        RecordFile::readTexts(folder.pathOf(QStringLiteral("data")).value(), 3);
     for (int i = 0; i < kLedgerFieldCount; ++i) {
         const auto f = LedgerField(i);
         if (texts && (f == LedgerField::Te8 || f == LedgerField::Te14 || f == LedgerField::Te15))

@@ -16,18 +16,6 @@ QString pathIn(const DataFolder &folder, QStringView name)
     return folder.pathOf(name.toString()).value_or(QString());
 }
 
-bool writeRecords(const QString &path, const QList<QList<RecordField>> &records)
-{
-    RecordFile file(path);
-    if (!file.openForWriting())
-        return false;
-    for (const auto &record : records) {
-        if (!file.writeRecord(record))
-            return false;
-    }
-    return file.close();
-}
-
 // Each slot is followed by a comma except the last one; an empty slot adds
 // nothing, not even its comma.
 QString joinSlots(const QStringList &slotTexts)
@@ -43,24 +31,9 @@ QString joinSlots(const QStringList &slotTexts)
     return text;
 }
 
-std::optional<QStringList> readTexts(RecordFile &file, int count)
-{
-    QStringList texts;
-    for (int i = 0; i < count; ++i) {
-        const auto field = file.readField();
-        if (!field)
-            return std::nullopt;
-        texts.append(field->toText());
-    }
-    return texts;
-}
-
 std::optional<QString> readSignText(const QString &path)
 {
-    RecordFile file(path);
-    if (!file.openForReading())
-        return std::nullopt;
-    auto texts = readTexts(file, 1 + kSignCount);
+    auto texts = RecordFile::readTexts(path, 1 + kSignCount);
     if (!texts)
         return std::nullopt;
     const QString lead = texts->takeFirst();
@@ -69,10 +42,7 @@ std::optional<QString> readSignText(const QString &path)
 
 std::optional<QString> readNumberText(const QString &path)
 {
-    RecordFile file(path);
-    if (!file.openForReading())
-        return std::nullopt;
-    auto texts = readTexts(file, kNumberCount + 1);
+    auto texts = RecordFile::readTexts(path, kNumberCount + 1);
     if (!texts)
         return std::nullopt;
     const QString count = texts->takeLast();
@@ -124,7 +94,7 @@ bool write(const BoardState &board, const DataFolder &folder)
             const QString cell = board.signCellText(sign);
             record.append(RecordField::text(cell == BoardText::eliminated ? QString() : cell));
         }
-        return writeRecords(signsPath, {record});
+        return RecordFile::writeRecords(signsPath, {record});
     }
 
     QList<RecordField> numbers;
@@ -135,7 +105,7 @@ bool write(const BoardState &board, const DataFolder &folder)
         remaining += shown ? 1 : 0;
         numbers.append(RecordField::text(shown ? cell : QString()));
     }
-    return writeRecords(numbersPath, {numbers, {RecordField::number(remaining)}});
+    return RecordFile::writeRecords(numbersPath, {numbers, {RecordField::number(remaining)}});
 }
 
 ViewerContent read(const DataFolder &folder)

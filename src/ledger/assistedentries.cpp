@@ -82,10 +82,8 @@ LedgerOutcome applyAssistedInput(const LedgerSheet &sheet, const AssistedEntry &
         ok = value.has_value();
         sum += value.value_or(0);
     }
-    if (!ok || !next.setNumber(LedgerField::zs, sum)) {
-        outcome.boxes.append({T::calculateFailedTitle.toString(), T::calculateFailed.toString()});
-        return outcome;
-    }
+    if (!ok || !next.setNumber(LedgerField::zs, sum))
+        return withBox(std::move(outcome), T::calculateFailedTitle, T::calculateFailed);
     outcome.sheet = std::move(next);
     return outcome;
 }

@@ -40,15 +40,7 @@ bool writeTexts(const std::optional<QString> &path, const LedgerSheet &sheet,
     record.reserve(qsizetype(fields.size()));
     for (F f : fields)
         record.append(RecordField::text(sheet.text(f)));
-    RecordFile file(*path);
-    // Without close() the file object discards what it wrote.
-    return file.openForWriting() && file.writeRecord(record) && file.close();
-}
-
-LedgerOutcome withBox(LedgerOutcome outcome, QStringView title, QStringView text)
-{
-    outcome.boxes.append({title.toString(), text.toString()});
-    return outcome;
+    return RecordFile::writeRecords(*path, {record});
 }
 
 } // namespace
@@ -56,6 +48,13 @@ LedgerOutcome withBox(LedgerOutcome outcome, QStringView title, QStringView text
 std::span<const LedgerField> issueFields()
 {
     return kIssueFields;
+}
+
+qsizetype issueFieldIndex(LedgerField field)
+{
+    const auto at = std::find(kIssueFields.begin(), kIssueFields.end(), field);
+    Q_ASSERT(at != kIssueFields.end());
+    return at - kIssueFields.begin();
 }
 
 bool isIssueNumber(QStringView text)
@@ -87,25 +86,6 @@ QString nextIssue(QStringView issue)
     return u'1' + next;
 }
 
-std::optional<QStringList> readTexts(const QString &path, int count)
-{
-    RecordFile file(path);
-    if (!file.openForReading())
-        return std::nullopt;
-    QStringList texts;
-    texts.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const std::optional<RecordField> field = file.readField();
-        if (!field)
-            return std::nullopt;
-        QString text = field->toText();
-        if (text.contains(QChar::ReplacementCharacter))
-            return std::nullopt;
-        texts.append(std::move(text));
-    }
-    return texts;
-}
-
 bool writeIssue(const LedgerSheet &sheet, const DataFolder &folder)
 {
     return writeTexts(issuePath(sheet.text(F::date), folder), sheet, kIssueFields);
@@ -115,7 +95,7 @@ LedgerSheet readOdds(const LedgerSheet &sheet, const DataFolder &folder)
 {
     const std::optional<QString> path = folder.pathOf(oddsFileName.toString());
     const std::optional<QStringList> texts =
-        path ? readTexts(*path, kOddsFieldCount) : std::nullopt;
+        path ? RecordFile::readTexts(*path, kOddsFieldCount) : std::nullopt;
     if (!texts)
         return sheet;
     LedgerSheet next = sheet;
@@ -152,7 +132,7 @@ LedgerOutcome open(const LedgerSheet &sheet, const DataFolder &folder, const Led
 
     const std::optional<QString> path = issuePath(sheet.text(F::date), folder);
     const std::optional<QStringList> texts =
-        path ? readTexts(*path, kIssueFieldCount) : std::nullopt;
+        path ? RecordFile::readTexts(*path, kIssueFieldCount) : std::nullopt;
     if (!texts)
         return withBox(std::move(outcome), LedgerText::openFailedTitle, LedgerText::openFailed);
 

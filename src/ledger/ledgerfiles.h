@@ -26,6 +26,9 @@ inline constexpr int kOddsFieldCount = 3;
 
 // The sheet fields an issue file holds, in file order.
 std::span<const LedgerField> issueFields();
+// Where a field stands in an issue file, counted from 0. Precondition: the
+// field is one of issueFields().
+qsizetype issueFieldIndex(LedgerField field);
 
 // Whether a text names an issue: one or more ASCII digits.
 bool isIssueNumber(QStringView text);
@@ -39,11 +42,6 @@ std::optional<QString> issuePath(const QString &issue, const DataFolder &folder)
 // that a run typed with leading zeros goes on through its own files: "007"
 // is followed by "008", "099" by "100", "999" by "1000".
 QString nextIssue(QStringView issue);
-
-// The first `count` fields of a file as texts. Nothing when the file is
-// missing, holds fewer fields, or holds bytes that are no GBK character (no
-// file the program writes does).
-std::optional<QStringList> readTexts(const QString &path, int count);
 
 // The issue file named by date, replaced with the sheet's texts. False, with
 // the previous file untouched, when the name is not an issue number or the

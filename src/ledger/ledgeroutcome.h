@@ -38,3 +38,10 @@ struct LedgerOutcome
     // Shown first, in order, each over its own sheet.
     QList<LedgerPause> pauses = {};
 };
+
+// The outcome with one more OK box over its final sheet.
+inline LedgerOutcome withBox(LedgerOutcome outcome, QStringView title, QStringView text)
+{
+    outcome.boxes.append({title.toString(), text.toString()});
+    return outcome;
+}

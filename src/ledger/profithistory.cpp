@@ -3,6 +3,7 @@
 #include "ledger/ledgerfiles.h"
 #include "ledger/ledgertexts.h"
 #include "model/numbertext.h"
+#include "model/recordfile.h"
 
 #include <QDir>
 
@@ -33,13 +34,6 @@ bool numericallyBefore(const QString &a, const QString &b)
     return a.size() < b.size();
 }
 
-// Where a sheet field stands in an issue file.
-qsizetype positionOf(LedgerField field)
-{
-    const std::span<const LedgerField> fields = LedgerFiles::issueFields();
-    return std::find(fields.begin(), fields.end(), field) - fields.begin();
-}
-
 // A net result as the player reads it: "+395", "-120", "0".
 QString signedAmount(double value)
 {
@@ -58,15 +52,15 @@ QStringList issueNames(const DataFolder &folder)
 
 ProfitHistory read(const DataFolder &folder, const QStringList &names)
 {
-    static const qsizetype stakeAt = positionOf(LedgerField::xzzje);
-    static const qsizetype netAt = positionOf(LedgerField::Label20);
+    static const qsizetype stakeAt = LedgerFiles::issueFieldIndex(LedgerField::xzzje);
+    static const qsizetype netAt = LedgerFiles::issueFieldIndex(LedgerField::Label20);
 
     ProfitHistory history;
     history.issues.reserve(names.size());
     const QDir dir(folder.root());
     for (const QString &name : names) {
         const std::optional<QStringList> texts =
-            LedgerFiles::readTexts(dir.filePath(name), LedgerFiles::kIssueFieldCount);
+            RecordFile::readTexts(dir.filePath(name), LedgerFiles::kIssueFieldCount);
         const std::optional<double> stake =
             texts ? parseNumberText(texts->at(stakeAt)) : std::nullopt;
         const std::optional<double> net = texts ? parseNumberText(texts->at(netAt)) : std::nullopt;

@@ -4,6 +4,7 @@
 #include "ledger/ledgersheet.h"
 #include "ledger/ledgertexts.h"
 #include "model/numbertext.h"
+#include "model/recordfile.h"
 
 #include <cmath>
 #include <utility>
@@ -13,20 +14,19 @@ namespace RunningTotal {
 LedgerOutcome addNextIssue(const LedgerSheet &sheet, const DataFolder &folder)
 {
     using F = LedgerField;
-    LedgerOutcome outcome{sheet, {}};
-    const auto failed = [&outcome] {
-        outcome.boxes.append(
-            {LedgerText::runningFailedTitle.toString(), LedgerText::runningFailed.toString()});
-        return std::move(outcome);
+    const auto failed = [&sheet] {
+        return withBox({sheet, {}}, LedgerText::runningFailedTitle, LedgerText::runningFailed);
     };
 
+    // Only the fields up to the net result need be there.
+    const qsizetype netAt = LedgerFiles::issueFieldIndex(F::Label20);
     const std::optional<QString> path = LedgerFiles::issuePath(sheet.text(F::Text50), folder);
     const std::optional<QStringList> texts =
-        path ? LedgerFiles::readTexts(*path, kNetResultField) : std::nullopt;
+        path ? RecordFile::readTexts(*path, int(netAt) + 1) : std::nullopt;
     if (!texts)
         return failed();
 
-    const std::optional<double> net = parseNumberText(texts->at(kNetResultField - 1));
+    const std::optional<double> net = parseNumberText(texts->at(netAt));
     const std::optional<double> total = sheet.number(F::Label21);
     if (!net || !total)
         return failed();
@@ -41,8 +41,7 @@ LedgerOutcome addNextIssue(const LedgerSheet &sheet, const DataFolder &folder)
                                           : LedgerText::runningEven)
                                  .toString());
     next.setNumber(F::Label22, std::abs(shown));
-    outcome.sheet = std::move(next);
-    return outcome;
+    return {std::move(next), {}};
 }
 
 } // namespace RunningTotal

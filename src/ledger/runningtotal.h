@@ -13,8 +13,6 @@ class LedgerSheet;
 
 namespace RunningTotal {
 
-inline constexpr int kNetResultField = 63; // counted from 1, as the file's fields are
-
 // Nothing changes when the file cannot be read up to its net result, or a
 // number involved does not convert.
 LedgerOutcome addNextIssue(const LedgerSheet &sheet, const DataFolder &folder);

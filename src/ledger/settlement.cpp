@@ -12,8 +12,6 @@ namespace {
 
 using F = LedgerField;
 
-constexpr LottoNumber kFirstBig = 25;
-
 bool applyTotals(LedgerSheet &sheet)
 {
     double sum = 0;
@@ -59,12 +57,6 @@ bool writeProduct(LedgerSheet &sheet, F target, F amount, F odds)
     return a && o && sheet.setNumber(target, *a * *o);
 }
 
-LedgerOutcome withBox(LedgerOutcome outcome, QStringView title, QStringView text)
-{
-    outcome.boxes.append({title.toString(), text.toString()});
-    return outcome;
-}
-
 } // namespace
 
 LedgerOutcome calculate(const LedgerSheet &sheet)
@@ -105,7 +97,7 @@ LedgerOutcome settle(const LedgerSheet &sheet)
     const bool even = std::fmod(*value, 2) == 0;
     if (!writeProduct(s, F::ds, even ? F::s : F::d, F::Te14))
         return failed();
-    if (!writeProduct(s, F::bx, *value < kFirstBig ? F::x : F::b, F::Te15))
+    if (!writeProduct(s, F::bx, *value < kFirstBigNumber ? F::x : F::b, F::Te15))
         return failed();
     if (!writeProduct(s, F::tg, F::tmje, F::Te8))
         return failed();

@@ -11,7 +11,6 @@ constexpr int kElementCount = 5;
 constexpr int kMaxHead = 4;
 constexpr int kMaxDigitSum = 13;
 constexpr int kDecadeCount = 5;
-constexpr LottoNumber kFirstBigNumber = 25;
 
 // Wave colour and element have no rule behind them: they are the edition's
 // tables, one entry per number, 01 first.

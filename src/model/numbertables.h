@@ -16,6 +16,8 @@ using LottoNumber = int;
 
 constexpr LottoNumber kFirstNumber = 1;
 constexpr LottoNumber kLastNumber = 49;
+// 25 .. 49 are big, 1 .. 24 small.
+constexpr LottoNumber kFirstBigNumber = 25;
 constexpr int kNumberCount = 49;
 
 // The cycle order used by every sign table of the system.

@@ -234,6 +234,39 @@ bool RecordFile::close()
     return ok;
 }
 
+bool RecordFile::writeRecords(const QString &path, const QList<QList<RecordField>> &records)
+{
+    RecordFile file(path);
+    if (!file.openForWriting())
+        return false;
+    for (const QList<RecordField> &record : records) {
+        if (!file.writeRecord(record))
+            return false;
+    }
+    // Without close() the file object discards what it wrote.
+    return file.close();
+}
+
+std::optional<QStringList> RecordFile::readTexts(const QString &path, std::optional<int> count)
+{
+    RecordFile file(path);
+    if (!file.openForReading())
+        return std::nullopt;
+    QStringList texts;
+    if (count)
+        texts.reserve(*count);
+    while (count ? texts.size() < *count : !file.atEnd()) {
+        const std::optional<RecordField> field = file.readField();
+        if (!field)
+            return std::nullopt;
+        QString text = field->toText();
+        if (text.contains(QChar::ReplacementCharacter))
+            return std::nullopt;
+        texts.append(std::move(text));
+    }
+    return texts;
+}
+
 bool RecordFile::exists(const QString &path)
 {
     return QFileInfo(path).isFile();

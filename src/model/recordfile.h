@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -83,6 +84,18 @@ public:
 
     // Commits what was written; false when it could not be stored.
     bool close();
+
+    // Every file of the program is written and read through these two, so
+    // each write is committed whole and each read follows one rule.
+
+    // Replaces the file with these records, whole or not at all.
+    static bool writeRecords(const QString &path, const QList<QList<RecordField>> &records);
+    // The texts of the file's first `count` fields, or of all its fields.
+    // Nothing when the file is missing, holds fewer fields, or a field holds
+    // bytes that are no GBK character: the program writes no such file, so
+    // it is not taken for one of its own.
+    static std::optional<QStringList> readTexts(const QString &path,
+                                                std::optional<int> count = std::nullopt);
 
     static bool exists(const QString &path);
     // False when the file is missing or cannot be deleted.

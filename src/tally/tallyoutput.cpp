@@ -1,5 +1,6 @@
 #include "tally/tallyoutput.h"
 
+#include "model/recordfile.h"
 #include "tally/tallytexts.h"
 
 #include <array>
@@ -25,30 +26,6 @@ QString heading(int count)
 std::optional<QString> pathOf(const DataFolder &folder, int count)
 {
     return folder.pathOf(TallyOutput::fileName(count));
-}
-
-// The loop every reader of a tally file runs, over a file or over content.
-template <typename Reader> bool appendFields(Reader &reader, QString &text)
-{
-    while (!reader.atEnd()) {
-        const std::optional<RecordField> field = reader.readField();
-        if (!field)
-            return false;
-        text += field->toText();
-    }
-    return true;
-}
-
-bool writeFile(const QString &path, const QList<RecordField> &record)
-{
-    RecordFile file(path);
-    return file.openForWriting() && file.writeRecord(record) && file.close();
-}
-
-bool readFile(const QString &path, QString &text)
-{
-    RecordFile file(path);
-    return file.openForReading() && appendFields(file, text);
 }
 
 } // namespace
@@ -111,7 +88,7 @@ std::optional<TallyBox> writeFiles(const TallyCounters &counters, const DataFold
 {
     for (int count = kFirstCount; count <= kLastCount; ++count) {
         const std::optional<QString> path = pathOf(folder, count);
-        if (!path || !writeFile(*path, record(counters, count)))
+        if (!path || !RecordFile::writeRecords(*path, {record(counters, count)}))
             return TallyBox{TallyText::writeFailedTitle, TallyText::writeFailed};
     }
     return std::nullopt;
@@ -122,10 +99,12 @@ TallyResult readFiles(const DataFolder &folder)
     TallyResult result;
     for (int count = kFirstCount; count <= kLastCount; ++count) {
         const std::optional<QString> path = pathOf(folder, count);
-        if (!path || !readFile(*path, result.text)) {
+        const std::optional<QStringList> texts = path ? RecordFile::readTexts(*path) : std::nullopt;
+        if (!texts) {
             result.outcome = TallyResult::Outcome::ReadFailed;
             return result;
         }
+        result.text += texts->join(QString());
     }
     if (result.text.isEmpty())
         result.outcome = TallyResult::Outcome::Empty;
@@ -136,7 +115,12 @@ QString fileText(const QByteArray &content)
 {
     RecordParser parser(RecordFile::decode(content));
     QString text;
-    appendFields(parser, text);
+    while (!parser.atEnd()) {
+        const std::optional<RecordField> field = parser.readField();
+        if (!field)
+            break;
+        text += field->toText();
+    }
     return text;
 }
 

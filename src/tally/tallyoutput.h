@@ -64,7 +64,8 @@ std::optional<TallyBox> writeFiles(const TallyCounters &counters, const DataFold
 TallyResult readFiles(const DataFolder &folder);
 
 // What one file's content adds to the result text: every field's text, a
-// number as its digits, an unset field as nothing.
+// number as its digits, an unset field as nothing. Damaged content is shown
+// as far as it parses; readFiles() refuses a file that is not the program's.
 QString fileText(const QByteArray &content);
 
 // Deletes the files in order and stops silently at the first that cannot be

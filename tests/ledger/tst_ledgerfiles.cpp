@@ -3,6 +3,7 @@
 #include "ledger/ledgerfiles.h"
 #include "ledger/settlement.h"
 #include "model/datafolder.h"
+#include "model/recordfile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -266,7 +267,7 @@ void TstLedgerFiles::saveSteps()
     const bool written = asked && answer && boxes.isEmpty();
     QCOMPARE(QDir(m_root).entryList(QDir::Files), written ? QStringList{u"12"_s} : QStringList{});
     if (written) {
-        const std::optional<QStringList> texts = LedgerFiles::readTexts(inFolder(u"12"_s), 71);
+        const std::optional<QStringList> texts = RecordFile::readTexts(inFolder(u"12"_s), 71);
         QVERIFY(texts.has_value());
         QCOMPARE(texts->at(62), outcome.sheet.text(LedgerField::Label20));
     }

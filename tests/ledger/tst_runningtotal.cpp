@@ -3,6 +3,7 @@
 #include "ledger/ledgerfiles.h"
 #include "ledger/runningtotal.h"
 #include "model/datafolder.h"
+#include "model/recordfile.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -192,8 +193,8 @@ void TstRunningTotal::sheetNetResultIsNotReplaced()
     const LedgerOutcome saved = LedgerFiles::save(
         pressed.sheet, *m_folder, [](const LedgerSheet &, const LedgerBox &) { return true; });
     QCOMPARE(boxTexts(saved.boxes), QStringList());
-    const std::optional<QStringList> texts =
-        LedgerFiles::readTexts(m_dir->filePath(u"200"_s), RunningTotal::kNetResultField);
+    const std::optional<QStringList> texts = RecordFile::readTexts(
+        m_dir->filePath(u"200"_s), int(LedgerFiles::issueFieldIndex(LedgerField::Label20)) + 1);
     QVERIFY(texts.has_value());
     QCOMPARE(texts->last(), u"395"_s);
 }

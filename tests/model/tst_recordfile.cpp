@@ -61,6 +61,9 @@ private Q_SLOTS:
 
     void roundTripsRecordsThroughFile();
     void readsTwoWritesAsOneSequence();
+    void writesRecordsWhole();
+    void readsTexts_data();
+    void readsTexts();
     void failsAfterLastField();
     void missingFileCannotBeRead();
     void openForWritingCreatesFile();
@@ -253,6 +256,51 @@ void TstRecordFile::roundTripsRecordsThroughFile()
     }
     QVERIFY(reader.close());
     QCOMPARE(read, expected);
+}
+
+void TstRecordFile::writesRecordsWhole()
+{
+    const QString file = path(u"w"_s);
+    QVERIFY(RecordFile::writeRecords(file, {{text(u"牛"_s), number(3)}, {RecordField::empty()}}));
+    QCOMPARE(readBytes(file), QByteArray("\"\xc5\xa3\",3\r\n\r\n"));
+
+    // A record that cannot be written leaves the file as it was.
+    QVERIFY(!RecordFile::writeRecords(file, {{text(u"a"_s)}, {text(u"say \"no\""_s)}}));
+    QCOMPARE(readBytes(file), QByteArray("\"\xc5\xa3\",3\r\n\r\n"));
+}
+
+void TstRecordFile::readsTexts_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("count"); // -1: every field
+    QTest::addColumn<std::optional<QStringList>>("texts");
+
+    const QByteArray three = "\"\xc5\xa3\",-2.5,\r\n\"x\"\r\n";
+    const QStringList all{u"牛"_s, u"-2.5"_s, QString(), u"x"_s};
+    QTest::newRow("every field, over two records") << three << -1 << std::optional(all);
+    QTest::newRow("the first two") << three << 2 << std::optional(all.mid(0, 2));
+    QTest::newRow("exactly as many as there are") << three << 4 << std::optional(all);
+    QTest::newRow("more than there are") << three << 5 << std::optional<QStringList>();
+    QTest::newRow("an empty file holds no field")
+        << QByteArray() << -1 << std::optional(QStringList());
+    QTest::newRow("bytes that are no GBK character")
+        << QByteArray("\"1\",\"2\x81\"\r\n") << -1 << std::optional<QStringList>();
+    QTest::newRow("bytes that are no GBK character within the count")
+        << QByteArray("\"1\x81\",\"2\"\r\n") << 1 << std::optional<QStringList>();
+    QTest::newRow("past the count they are not read")
+        << QByteArray("\"1\",\"2\x81\"\r\n") << 1 << std::optional(QStringList{u"1"_s});
+}
+
+void TstRecordFile::readsTexts()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, count);
+    QFETCH(std::optional<QStringList>, texts);
+
+    const QString file = path(u"r"_s);
+    QVERIFY(writeBytes(file, content));
+    QCOMPARE(RecordFile::readTexts(file, count < 0 ? std::nullopt : std::optional(count)), texts);
+    QVERIFY(!RecordFile::readTexts(path(u"missing"_s)));
 }
 
 void TstRecordFile::readsTwoWritesAsOneSequence()
