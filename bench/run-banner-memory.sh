@@ -18,21 +18,19 @@ dir=${ORIN_BUILD_DIR:-build}
 runs=${1:-3}
 bin=$dir/src
 export LC_ALL=C
+source scripts/xvfb-isolated.sh
 
-if [[ -z ${ORIN_BENCH_INNER:-} ]]; then
+if ! under_xvfb; then
     [[ -f $dir/CMakeCache.txt ]] || cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build "$dir" -j"$(nproc)" --target bench_startup_xm orin_web >/dev/null
-    if [[ $(id -u) -ne 0 ]] || ! unshare -n true 2>/dev/null; then
+    rerun_isolated "$0" "$@" || {
         echo "banner memory: needs root (page frame numbers, loopback-only namespace)" >&2
         exit 1
-    fi
-    export ORIN_BENCH_INNER=1 QTWEBENGINE_DISABLE_SANDBOX=1
-    exec unshare -n bash -c 'ip link set lo up && exec "$@"' bash \
-        xvfb-run -a -s '-screen 0 1280x900x24' "$0" "$@"
+    }
 fi
 
-unset QT_QPA_PLATFORM QT_XCB_GL_INTEGRATION QTWEBENGINE_CHROMIUM_FLAGS
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+use_xvfb_display
+unset QT_XCB_GL_INTEGRATION QTWEBENGINE_CHROMIUM_FLAGS
 page='data:text/html,<html><body style="margin:0;background:%23246"><h2 style="color:white;font:20px sans-serif;margin:8px">banner</h2></body></html>'
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

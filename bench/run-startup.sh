@@ -15,25 +15,21 @@ dir=${ORIN_BUILD_DIR:-build}
 runs=${1:-30}
 bin=$dir/src # the harnesses stand beside the program
 export LC_ALL=C
+source scripts/xvfb-isolated.sh
 
-if [[ -z ${ORIN_BENCH_INNER:-} ]]; then
+if ! under_xvfb; then
     [[ -f $dir/CMakeCache.txt ]] || cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build "$dir" -j"$(nproc)" --target bench_startup_bare bench_startup_xm >/dev/null
     # The browser plugin, where the project has one.
     cmake --build "$dir" -j"$(nproc)" --target orin_web >/dev/null 2>&1 || true
 
-    export ORIN_BENCH_INNER=1 QTWEBENGINE_DISABLE_SANDBOX=1
-    xvfb=(xvfb-run -a -s '-screen 0 1280x900x24')
-    if [[ $(id -u) -eq 0 ]] && unshare -n true 2>/dev/null; then
-        exec unshare -n bash -c 'ip link set lo up && exec "$@"' bash "${xvfb[@]}" "$0" "$@"
-    fi
+    rerun_isolated "$0" "$@" || true
     echo "note: no network namespace here (needs root); the banner will not be measured" >&2
     export ORIN_BENCH_NO_NETNS=1
-    exec "${xvfb[@]}" "$0" "$@"
+    rerun_under_xvfb "$0" "$@"
 fi
 
-unset QT_QPA_PLATFORM # the X server xvfb-run started, not offscreen
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+use_xvfb_display
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

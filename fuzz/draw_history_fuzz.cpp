@@ -4,6 +4,7 @@
 // what was read must count no more holds than tries nor give a chance or a
 // p-value outside 0 to 1.
 
+#include "check.h"
 #include "predictor/backtest.h"
 #include "predictor/drawhistory.h"
 
@@ -11,18 +12,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-void check(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 void checkHistory(const DrawHistory &history, qsizetype lines)
 {

@@ -5,6 +5,7 @@
 // itself. Records with a field of 1 MB are read once at start-up rather
 // than among the inputs, where each would take as long as hundreds of others.
 
+#include "check.h"
 #include "ledger/ledgerfiles.h"
 #include "ledger/ledgersheet.h"
 #include "ledger/runningtotal.h"
@@ -16,18 +17,8 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-void check(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 QTemporaryDir *folders[2];
 

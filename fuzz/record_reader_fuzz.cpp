@@ -2,22 +2,13 @@
 // field loop must end, the end test must agree with the reader, and every
 // field the writer can represent must read back as itself.
 
+#include "check.h"
 #include "model/numbertext.h"
 #include "model/recordfile.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-void check(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 bool isWritableText(const QString &text)
 {

@@ -3,22 +3,17 @@
 // in a text, never a crash or a hang. A field adds at most one character
 // more than it takes ("" and ".5" are the worst), which bounds the text.
 
+#include "check.h"
 #include "tally/tallyoutput.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-void check(const QByteArray &bytes)
+void checkText(const QByteArray &bytes)
 {
-    const QString text = TallyOutput::fileText(bytes);
-    if (text.size() > 2 * bytes.size() + 1) {
-        std::fprintf(stderr, "invariant broken: %lld characters from %lld bytes\n",
-                     static_cast<long long>(text.size()), static_cast<long long>(bytes.size()));
-        std::abort();
-    }
+    check(TallyOutput::fileText(bytes).size() <= 2 * bytes.size() + 1,
+          "a text longer than twice the file, and one");
 }
 
 } // namespace
@@ -31,16 +26,16 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     QByteArray record = QByteArrayLiteral("\"\xb9\xb2\x30\x30\xb4\xce\xa3\xba\"");
     for (int n = 1; record.size() < 100 * 1024; n = n % 48 + 1)
         record += ',' + QByteArray::number(n) + ",\",\"";
-    check(record);
-    check(record.left(record.size() - 3));       // cut inside a quoted field
-    check(QByteArray(100 * 1024, '"'));          // nothing but quotes
-    check(QByteArray(100 * 1024, ','));          // nothing but empty fields
-    check(QByteArray(100 * 1024, '7') + "\r\n"); // one long number
+    checkText(record);
+    checkText(record.left(record.size() - 3));       // cut inside a quoted field
+    checkText(QByteArray(100 * 1024, '"'));          // nothing but quotes
+    checkText(QByteArray(100 * 1024, ','));          // nothing but empty fields
+    checkText(QByteArray(100 * 1024, '7') + "\r\n"); // one long number
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    check(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    checkText(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     return 0;
 }

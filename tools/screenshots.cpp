@@ -9,9 +9,7 @@
 #include "app/windows.h"
 #include "board/mainwindow.h"
 #include "charts/chartfactory.h"
-#include "ledger/ledgerfiles.h"
-#include "ledger/ledgersheet.h"
-#include "ledger/settlement.h"
+#include "ledger/madeupissues.h"
 #include "model/applicationtitle.h"
 #include "model/datafolder.h"
 #include "predictor/backtestwindow.h"
@@ -37,6 +35,8 @@
 #include <cstdio>
 #include <functional>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -181,39 +181,21 @@ void showIssueTip(QWidget *chartWindow, int index)
 // whole run ends below zero.
 void saveSomeIssues(const DataFolder &folder)
 {
-    struct Issue
-    {
-        QList<LottoNumber> numbers;
-        int amount;
-        LedgerField side;
-        int sideAmount;
-        const char *special;
-    };
     using F = LedgerField;
-    const QList<Issue> issues = {
-        {{7, 12, 25, 33}, 10, F::d, 20, "31"}, {{3, 18, 29}, 10, F::s, 20, "41"},
-        {{9, 21, 33, 45}, 10, F::d, 20, "40"}, {{5, 17, 44}, 10, F::s, 20, "44"},
-        {{12, 24, 36}, 10, F::d, 20, "13"},    {{1, 2, 3, 4}, 10, F::s, 20, "22"},
-        {{8, 19, 28, 39}, 10, F::d, 20, "46"}, {{16, 41}, 20, F::s, 20, "35"},
-        {{11, 23, 47}, 10, F::d, 20, "02"},    {{6, 30, 42}, 10, F::s, 20, "17"},
-        {{14, 27, 38}, 5, F::d, 20, "27"},     {{10, 20, 30, 40}, 10, F::s, 20, "09"},
-        {{33, 45}, 20, F::d, 20, "44"},        {{4, 24, 34}, 10, F::s, 20, "38"},
-        {{15, 29, 43}, 10, F::d, 20, "28"},    {{7, 17, 37}, 10, F::s, 20, "11"},
-        {{22, 42}, 20, F::d, 20, "05"},        {{13, 26, 39}, 10, F::s, 20, "01"},
-        {{8, 48}, 20, F::d, 20, "32"},         {{19, 31, 43}, 10, F::s, 20, "47"},
+    const QList<MadeUpIssue> issues = {
+        {{7, 12, 25, 33}, 10, F::d, 20, u"31"_s}, {{3, 18, 29}, 10, F::s, 20, u"41"_s},
+        {{9, 21, 33, 45}, 10, F::d, 20, u"40"_s}, {{5, 17, 44}, 10, F::s, 20, u"44"_s},
+        {{12, 24, 36}, 10, F::d, 20, u"13"_s},    {{1, 2, 3, 4}, 10, F::s, 20, u"22"_s},
+        {{8, 19, 28, 39}, 10, F::d, 20, u"46"_s}, {{16, 41}, 20, F::s, 20, u"35"_s},
+        {{11, 23, 47}, 10, F::d, 20, u"02"_s},    {{6, 30, 42}, 10, F::s, 20, u"17"_s},
+        {{14, 27, 38}, 5, F::d, 20, u"27"_s},     {{10, 20, 30, 40}, 10, F::s, 20, u"09"_s},
+        {{33, 45}, 20, F::d, 20, u"44"_s},        {{4, 24, 34}, 10, F::s, 20, u"38"_s},
+        {{15, 29, 43}, 10, F::d, 20, u"28"_s},    {{7, 17, 37}, 10, F::s, 20, u"11"_s},
+        {{22, 42}, 20, F::d, 20, u"05"_s},        {{13, 26, 39}, 10, F::s, 20, u"01"_s},
+        {{8, 48}, 20, F::d, 20, u"32"_s},         {{19, 31, 43}, 10, F::s, 20, u"47"_s},
     };
     for (qsizetype i = 0; i < issues.size(); ++i) {
-        const Issue &issue = issues[i];
-        LedgerSheet sheet;
-        sheet.setText(F::date, QString::number(2026001 + i));
-        for (LottoNumber n : issue.numbers)
-            sheet.setText(amountField(n), QString::number(issue.amount));
-        sheet.setText(issue.side, QString::number(issue.sideAmount));
-        sheet.setText(F::Te8, QStringLiteral("40"));
-        sheet.setText(F::Te14, QStringLiteral("2"));
-        sheet.setText(F::Te15, QStringLiteral("2"));
-        sheet.setText(F::Te7, QLatin1String(issue.special));
-        if (!LedgerFiles::writeIssue(Settlement::settle(sheet).sheet, folder))
+        if (!saveMadeUpIssue(folder, QString::number(2026001 + i), issues[i]))
             std::fprintf(stderr, "issue %lld: not saved\n", static_cast<long long>(i + 1));
     }
 }

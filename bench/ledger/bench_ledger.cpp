@@ -9,11 +9,11 @@
 
 #include "ledger/ledgerfiles.h"
 #include "ledger/ledgersheet.h"
+#include "ledger/madeupissues.h"
 #include "ledger/runningtotal.h"
 #include "ledger/settlement.h"
 #include "model/datafolder.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,18 +47,10 @@ LedgerSheet fullSheet(const QString &issue)
 bool fillFolder(const QTemporaryDir &dir, int count)
 {
     const DataFolder folder(dir.path());
-    if (!LedgerFiles::writeIssue(fullSheet(QStringLiteral("1")), folder))
+    const QString issue = QStringLiteral("1");
+    if (!LedgerFiles::writeIssue(fullSheet(issue), folder))
         return false;
-    QFile first(dir.filePath(QStringLiteral("1")));
-    if (!first.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = first.readAll();
-    for (int i = 2; i <= count; ++i) {
-        QFile file(dir.filePath(QString::number(i)));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return false;
-    }
-    return true;
+    return writeIssueCopies(folder, {issueFileBytes(folder, issue)}, count);
 }
 
 } // namespace

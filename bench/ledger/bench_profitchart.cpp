@@ -8,16 +8,13 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/ledger/bench_profitchart [Qt Test options]
 
-#include "ledger/ledgerfiles.h"
-#include "ledger/ledgersheet.h"
+#include "ledger/madeupissues.h"
 #include "ledger/profitchartwindow.h"
 #include "ledger/profithistory.h"
-#include "ledger/settlement.h"
 #include "model/datafolder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -33,31 +30,16 @@ namespace {
 bool fillFolder(const QTemporaryDir &dir, int count)
 {
     const DataFolder folder(dir.path());
-    QList<QByteArray> sheets;
+    const QString issue = QStringLiteral("1");
+    QList<QByteArray> files;
     for (LottoNumber special = kFirstNumber; special <= kLastNumber; ++special) {
-        LedgerSheet sheet;
-        sheet.setText(LedgerField::date, QStringLiteral("1"));
-        for (LottoNumber n : {7, 12, 25, 33, 48})
-            sheet.setText(amountField(n), QStringLiteral("10"));
-        sheet.setText(LedgerField::d, QStringLiteral("20"));
-        sheet.setText(LedgerField::Te8, QStringLiteral("40"));
-        sheet.setText(LedgerField::Te14, QStringLiteral("2"));
-        sheet.setText(LedgerField::Te15, QStringLiteral("2"));
-        sheet.setText(LedgerField::Te7, QString::number(special));
-        if (!LedgerFiles::writeIssue(Settlement::settle(sheet).sheet, folder))
+        const MadeUpIssue made{
+            {7, 12, 25, 33, 48}, 10, LedgerField::d, 20, QString::number(special)};
+        if (!saveMadeUpIssue(folder, issue, made))
             return false;
-        QFile saved(dir.filePath(QStringLiteral("1")));
-        if (!saved.open(QIODevice::ReadOnly))
-            return false;
-        sheets.append(saved.readAll());
+        files.append(issueFileBytes(folder, issue));
     }
-    for (int i = 1; i <= count; ++i) {
-        QFile file(dir.filePath(QString::number(i)));
-        const QByteArray &bytes = sheets.at(i % sheets.size());
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return false;
-    }
-    return true;
+    return writeIssueCopies(folder, files, count);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // window: reading 5,000 made-up draws from CSV bytes, replaying the formulas
 // over every pair and testing the nine outputs against chance. Each part is
 // also timed alone.
+//
+//   build/bench/predictor/bench_backtest [Qt Test options, e.g. -iterations 20]
 
 #include "predictor/backtest.h"
 #include "predictor/generatedhistory.h"

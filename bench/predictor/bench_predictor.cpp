@@ -2,6 +2,8 @@
 // it: 1000 made-up draws with their issue numbers, texts prepared in
 // advance, computed in one block. Divide the block's time by 1000 for one
 // run.
+//
+//   build/bench/predictor/bench_predictor [Qt Test options, e.g. -iterations 200]
 
 #include "model/numbertables.h"
 #include "predictor/predictorformula.h"

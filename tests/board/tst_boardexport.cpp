@@ -2,21 +2,13 @@
 #include "board/boardstate.h"
 #include "model/recordfile.h"
 #include "support/filebytes.h"
+#include "support/fixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-QByteArray fixture(const char *name)
-{
-    const QString path = QFINDTESTDATA(QStringLiteral("fixtures/") + QString::fromLatin1(name));
-    const QByteArray bytes = readBytes(path);
-    if (path.isEmpty() || bytes == "<missing>")
-        qFatal("missing fixture %s", name);
-    return bytes;
-}
 
 void keepOnly(BoardState &board, std::initializer_list<LottoNumber> keep)
 {

@@ -1,5 +1,6 @@
 #include "board/boardstate.h"
 #include "board/categoryitems.h"
+#include "support/categorymembers.h"
 
 #include <QTest>
 
@@ -189,59 +190,53 @@ void TstBoardState::categoryItem_data()
     QTest::addColumn<QString>("killEntry");
     QTest::addColumn<QString>("restoreEntry");
 
-    const auto row = [](const char *name, const char *members, const char16_t *kill,
+    const auto row = [](const char *name, const QString &members, const char16_t *kill,
                         const char16_t *restore) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(members)
-                            << QString::fromUtf16(kill) << QString::fromUtf16(restore);
+        QTest::newRow(name) << QString::fromLatin1(name) << members << QString::fromUtf16(kill)
+                            << QString::fromUtf16(restore);
     };
-    row("dian", "01 03 05 07 09 11 13 15 17 19 21 23 25 27 29 31 33 35 37 39 41 43 45 47 49",
-        u"杀单->", u"还原单->");
-    row("shang", "02 04 06 08 10 12 14 16 18 20 22 24 26 28 30 32 34 36 38 40 42 44 46 48",
-        u"杀双->", u"还原双->");
-    row("da", "25 26 27 28 29 30 31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49",
-        u"杀大数->", u"还原大数->");
-    row("xiao", "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24",
-        u"杀小数->", u"还原小数->");
-    row("red", "01 02 07 08 12 13 18 19 23 24 29 30 34 35 40 45 46", u"杀红波->", u"还原红波->");
-    row("blue", "03 04 09 10 14 15 20 25 26 31 36 37 41 42 47 48", u"杀蓝波->", u"还原蓝波->");
-    row("greed", "05 06 11 16 17 21 22 27 28 32 33 38 39 43 44 49", u"杀绿波->", u"还原绿波->");
-    row("j", "04 05 12 13 20 21 34 35 42 43", u"杀金->", u"还原金->");
-    row("m", "02 03 16 17 24 25 32 33 46 47", u"杀木->", u"还原木->");
-    row("s", "01 08 09 22 23 30 31 38 39", u"杀水->", u"还原水->");
-    row("h", "10 11 18 19 26 27 40 41 48 49", u"杀火->", u"还原火->");
-    row("t", "06 07 14 15 28 29 36 37 44 45", u"杀土->", u"还原土->");
-    row("a", "01 11 21 31 41", u"杀1尾->", u"还原1尾->");
-    row("b", "02 12 22 32 42", u"杀2尾->", u"还原2尾->");
-    row("c", "03 13 23 33 43", u"杀3尾->", u"还原3尾->");
-    row("d", "04 14 24 34 44", u"杀4尾->", u"还原4尾->");
-    row("e", "05 15 25 35 45", u"杀5尾->", u"还原5尾->");
-    row("f", "06 16 26 36 46", u"杀6尾->", u"还原6尾->");
-    row("g", "07 17 27 37 47", u"杀7尾->", u"还原7尾->");
-    row("x", "08 18 28 38 48", u"杀8尾->", u"还原8尾->");
-    row("v", "09 19 29 39 49", u"杀9尾->", u"还原9尾->");
-    row("u", "10 20 30 40", u"杀0尾->", u"还原0尾->");
-    row("hedang", "01 03 05 07 09 10 12 14 16 18 21 23 25 27 29 30 32 34 36 38 41 43 45 47 49",
-        u"杀合单->", u"还原合单->");
-    row("heshang", "02 04 06 08 11 13 15 17 19 20 22 24 26 28 31 33 35 37 39 40 42 44 46 48",
-        u"杀合双->", u"还原合双->");
-    row("erere", "01 10", u"杀合1->", u"还原合数1->");
-    row("sdsd", "02 11 20", u"杀合数2->", u"还原合数2->");
-    row("sdsddee", "03 12 21 30", u"杀合数3->", u"还原合数3->");
-    row("wewe", "04 13 22 31 40", u"杀合数4->", u"还原合数4->");
-    row("sdsfdfre", "05 14 23 32 41", u"杀合数5->", u"还原合数5->");
-    row("cvv", "06 15 24 33 42", u"杀合数6->", u"还原合数6->");
-    row("dfdsfe", "07 16 25 34 43", u"杀合数7->", u"还原合数7->");
-    row("sdfdsf", "08 17 26 35 44", u"杀合数8->", u"还原合数8->");
-    row("afd", "09 18 27 36 45", u"杀合数9->", u"还原合数9->");
-    row("sfsdf", "19 28 37 46", u"杀合数10->", u"还原合数10->");
-    row("bgdjuufr", "29 38 47", u"杀合数11->", u"还原合数11->");
-    row("mnbvfsx", "39 48", u"杀合数12->", u"还原合数12->");
-    row("oputjgft", "49", u"杀合数13->", u"还原合数13->");
-    row("as", "01 02 03 04 05 06 07 08 09", u"杀特头0->", u"还原特头0->");
-    row("ad", "10 11 12 13 14 15 16 17 18 19", u"杀特头1->", u"还原特头1->");
-    row("qw", "20 21 22 23 24 25 26 27 28 29", u"杀特头2->", u"还原特头2->");
-    row("de", "30 31 32 33 34 35 36 37 38 39", u"杀特头3->", u"还原特头3->");
-    row("wd", "40 41 42 43 44 45 46 47 48 49", u"杀特头4->", u"还原特头4->");
+    row("dian", Members::kOdd, u"杀单->", u"还原单->");
+    row("shang", Members::kEven, u"杀双->", u"还原双->");
+    row("da", Members::kBig, u"杀大数->", u"还原大数->");
+    row("xiao", Members::kSmall, u"杀小数->", u"还原小数->");
+    row("red", Members::kRed, u"杀红波->", u"还原红波->");
+    row("blue", Members::kBlue, u"杀蓝波->", u"还原蓝波->");
+    row("greed", Members::kGreen, u"杀绿波->", u"还原绿波->");
+    row("j", Members::kMetal, u"杀金->", u"还原金->");
+    row("m", Members::kWood, u"杀木->", u"还原木->");
+    row("s", Members::kWater, u"杀水->", u"还原水->");
+    row("h", Members::kFire, u"杀火->", u"还原火->");
+    row("t", Members::kEarth, u"杀土->", u"还原土->");
+    row("a", Members::kTail[1], u"杀1尾->", u"还原1尾->");
+    row("b", Members::kTail[2], u"杀2尾->", u"还原2尾->");
+    row("c", Members::kTail[3], u"杀3尾->", u"还原3尾->");
+    row("d", Members::kTail[4], u"杀4尾->", u"还原4尾->");
+    row("e", Members::kTail[5], u"杀5尾->", u"还原5尾->");
+    row("f", Members::kTail[6], u"杀6尾->", u"还原6尾->");
+    row("g", Members::kTail[7], u"杀7尾->", u"还原7尾->");
+    row("x", Members::kTail[8], u"杀8尾->", u"还原8尾->");
+    row("v", Members::kTail[9], u"杀9尾->", u"还原9尾->");
+    row("u", Members::kTail[0], u"杀0尾->", u"还原0尾->");
+    row("hedang", Members::kSumOdd, u"杀合单->", u"还原合单->");
+    row("heshang", Members::kSumEven, u"杀合双->", u"还原合双->");
+    row("erere", Members::kDigitSum[1], u"杀合1->", u"还原合数1->");
+    row("sdsd", Members::kDigitSum[2], u"杀合数2->", u"还原合数2->");
+    row("sdsddee", Members::kDigitSum[3], u"杀合数3->", u"还原合数3->");
+    row("wewe", Members::kDigitSum[4], u"杀合数4->", u"还原合数4->");
+    row("sdsfdfre", Members::kDigitSum[5], u"杀合数5->", u"还原合数5->");
+    row("cvv", Members::kDigitSum[6], u"杀合数6->", u"还原合数6->");
+    row("dfdsfe", Members::kDigitSum[7], u"杀合数7->", u"还原合数7->");
+    row("sdfdsf", Members::kDigitSum[8], u"杀合数8->", u"还原合数8->");
+    row("afd", Members::kDigitSum[9], u"杀合数9->", u"还原合数9->");
+    row("sfsdf", Members::kDigitSum[10], u"杀合数10->", u"还原合数10->");
+    row("bgdjuufr", Members::kDigitSum[11], u"杀合数11->", u"还原合数11->");
+    row("mnbvfsx", Members::kDigitSum[12], u"杀合数12->", u"还原合数12->");
+    row("oputjgft", Members::kDigitSum[13], u"杀合数13->", u"还原合数13->");
+    row("as", Members::kHead[0], u"杀特头0->", u"还原特头0->");
+    row("ad", Members::kHead[1], u"杀特头1->", u"还原特头1->");
+    row("qw", Members::kHead[2], u"杀特头2->", u"还原特头2->");
+    row("de", Members::kHead[3], u"杀特头3->", u"还原特头3->");
+    row("wd", Members::kHead[4], u"杀特头4->", u"还原特头4->");
 }
 
 void TstBoardState::categoryItem()

@@ -1,5 +1,6 @@
 #include "board/mainwindow.h"
 #include "board/viewerwindow.h"
+#include "support/pointermove.h"
 #include "support/shellfixture.h"
 
 #include <QAction>
@@ -243,11 +244,6 @@ void TstMainWindow::exportButtonColours()
     QLabel *button = label("Label54");
     const auto colour = [button] { return button->palette().color(QPalette::Window); };
     QCOMPARE(colour(), QColor(192, 192, 255));
-    const auto moveOver = [](QWidget *widget) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &move);
-    };
     moveOver(button);
     QCOMPARE(colour(), QColor(192, 192, 0));
     moveOver(label("Label1")); // a cell is not the free area

@@ -8,6 +8,7 @@
 #include "ledger/ledgeroutcome.h"
 #include "ledger/ledgersheet.h"
 #include "support/filebytes.h"
+#include "support/fixture.h"
 
 #include <QMap>
 #include <QStringList>
@@ -61,14 +62,4 @@ inline QStringList boxTexts(const LedgerOutcome &outcome)
     for (const LedgerPause &pause : outcome.pauses)
         boxes.append(pause.box);
     return boxTexts(boxes + outcome.boxes);
-}
-
-// A file of the fixtures folder beside the test; the test stops without it.
-inline QByteArray fixture(const char *name)
-{
-    const QString path = QFINDTESTDATA(QStringLiteral("fixtures/") + QString::fromLatin1(name));
-    const QByteArray bytes = readBytes(path);
-    if (path.isEmpty() || bytes == "<missing>")
-        qFatal("missing fixture %s", name);
-    return bytes;
 }

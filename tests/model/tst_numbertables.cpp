@@ -1,4 +1,5 @@
 #include "model/numbertables.h"
+#include "support/categorymembers.h"
 
 #include <QTest>
 
@@ -83,127 +84,120 @@ void TstNumberTables::categories_data()
     QTest::addColumn<QString>("members");
 
     QTest::newRow("Odd") << Category::odd() << QStringList{u"单"_s, u"单数"_s} << 25
-                         << u"01 03 05 07 09 11 13 15 17 19 21 23 25 27 29 31 33 35 37 39 41 43 "
-                            u"45 47 49"_s;
+                         << Members::kOdd;
     QTest::newRow("Even") << Category::even() << QStringList{u"双"_s, u"双数"_s} << 24
-                          << u"02 04 06 08 10 12 14 16 18 20 22 24 26 28 30 32 34 36 38 40 42 "
-                             u"44 46 48"_s;
+                          << Members::kEven;
     QTest::newRow("Big") << Category::bigNumbers() << QStringList{u"大"_s, u"大数"_s} << 25
-                         << u"25 26 27 28 29 30 31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 "
-                            u"47 48 49"_s;
+                         << Members::kBig;
     QTest::newRow("Small") << Category::smallNumbers() << QStringList{u"小"_s, u"小数"_s} << 24
-                           << u"01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 "
-                              u"22 23 24"_s;
+                           << Members::kSmall;
 
     QTest::newRow("Wave(Red)") << Category::wave(WaveColour::Red) << QStringList{u"红"_s, u"红波"_s}
-                               << 17 << u"01 02 07 08 12 13 18 19 23 24 29 30 34 35 40 45 46"_s;
+                               << 17 << Members::kRed;
     QTest::newRow("Wave(Blue)") << Category::wave(WaveColour::Blue)
-                                << QStringList{u"蓝"_s, u"蓝波"_s} << 16
-                                << u"03 04 09 10 14 15 20 25 26 31 36 37 41 42 47 48"_s;
+                                << QStringList{u"蓝"_s, u"蓝波"_s} << 16 << Members::kBlue;
     QTest::newRow("Wave(Green)") << Category::wave(WaveColour::Green)
-                                 << QStringList{u"绿"_s, u"绿波"_s} << 16
-                                 << u"05 06 11 16 17 21 22 27 28 32 33 38 39 43 44 49"_s;
+                                 << QStringList{u"绿"_s, u"绿波"_s} << 16 << Members::kGreen;
 
-    QTest::newRow("Element(Metal)") << Category::element(Element::Metal) << QStringList{u"金"_s}
-                                    << 10 << u"04 05 12 13 20 21 34 35 42 43"_s;
-    QTest::newRow("Element(Wood)") << Category::element(Element::Wood) << QStringList{u"木"_s} << 10
-                                   << u"02 03 16 17 24 25 32 33 46 47"_s;
-    QTest::newRow("Element(Water)") << Category::element(Element::Water) << QStringList{u"水"_s}
-                                    << 9 << u"01 08 09 22 23 30 31 38 39"_s;
-    QTest::newRow("Element(Fire)") << Category::element(Element::Fire) << QStringList{u"火"_s} << 10
-                                   << u"10 11 18 19 26 27 40 41 48 49"_s;
-    QTest::newRow("Element(Earth)") << Category::element(Element::Earth) << QStringList{u"土"_s}
-                                    << 10 << u"06 07 14 15 28 29 36 37 44 45"_s;
+    QTest::newRow("Element(Metal)")
+        << Category::element(Element::Metal) << QStringList{u"金"_s} << 10 << Members::kMetal;
+    QTest::newRow("Element(Wood)")
+        << Category::element(Element::Wood) << QStringList{u"木"_s} << 10 << Members::kWood;
+    QTest::newRow("Element(Water)")
+        << Category::element(Element::Water) << QStringList{u"水"_s} << 9 << Members::kWater;
+    QTest::newRow("Element(Fire)")
+        << Category::element(Element::Fire) << QStringList{u"火"_s} << 10 << Members::kFire;
+    QTest::newRow("Element(Earth)")
+        << Category::element(Element::Earth) << QStringList{u"土"_s} << 10 << Members::kEarth;
 
-    QTest::newRow("Tail(0)") << Category::tail(0) << QStringList{u"0尾"_s} << 4 << u"10 20 30 40"_s;
+    QTest::newRow("Tail(0)") << Category::tail(0) << QStringList{u"0尾"_s} << 4
+                             << Members::kTail[0];
     QTest::newRow("Tail(1)") << Category::tail(1) << QStringList{u"1尾"_s} << 5
-                             << u"01 11 21 31 41"_s;
+                             << Members::kTail[1];
     QTest::newRow("Tail(2)") << Category::tail(2) << QStringList{u"2尾"_s} << 5
-                             << u"02 12 22 32 42"_s;
+                             << Members::kTail[2];
     QTest::newRow("Tail(3)") << Category::tail(3) << QStringList{u"3尾"_s} << 5
-                             << u"03 13 23 33 43"_s;
+                             << Members::kTail[3];
     QTest::newRow("Tail(4)") << Category::tail(4) << QStringList{u"4尾"_s} << 5
-                             << u"04 14 24 34 44"_s;
+                             << Members::kTail[4];
     QTest::newRow("Tail(5)") << Category::tail(5) << QStringList{u"5尾"_s} << 5
-                             << u"05 15 25 35 45"_s;
+                             << Members::kTail[5];
     QTest::newRow("Tail(6)") << Category::tail(6) << QStringList{u"6尾"_s} << 5
-                             << u"06 16 26 36 46"_s;
+                             << Members::kTail[6];
     QTest::newRow("Tail(7)") << Category::tail(7) << QStringList{u"7尾"_s} << 5
-                             << u"07 17 27 37 47"_s;
+                             << Members::kTail[7];
     QTest::newRow("Tail(8)") << Category::tail(8) << QStringList{u"8尾"_s} << 5
-                             << u"08 18 28 38 48"_s;
+                             << Members::kTail[8];
     QTest::newRow("Tail(9)") << Category::tail(9) << QStringList{u"9尾"_s} << 5
-                             << u"09 19 29 39 49"_s;
+                             << Members::kTail[9];
 
     QTest::newRow("Head(0)") << Category::head(0) << QStringList{u"0头"_s, u"特头0"_s} << 9
-                             << u"01 02 03 04 05 06 07 08 09"_s;
+                             << Members::kHead[0];
     QTest::newRow("Head(1)") << Category::head(1) << QStringList{u"1头"_s, u"特头1"_s} << 10
-                             << u"10 11 12 13 14 15 16 17 18 19"_s;
+                             << Members::kHead[1];
     QTest::newRow("Head(2)") << Category::head(2) << QStringList{u"2头"_s, u"特头2"_s} << 10
-                             << u"20 21 22 23 24 25 26 27 28 29"_s;
+                             << Members::kHead[2];
     QTest::newRow("Head(3)") << Category::head(3) << QStringList{u"3头"_s, u"特头3"_s} << 10
-                             << u"30 31 32 33 34 35 36 37 38 39"_s;
+                             << Members::kHead[3];
     QTest::newRow("Head(4)") << Category::head(4) << QStringList{u"4头"_s, u"特头4"_s} << 10
-                             << u"40 41 42 43 44 45 46 47 48 49"_s;
+                             << Members::kHead[4];
 
     QTest::newRow("DigitSum(1)") << Category::digitSum(1) << QStringList{u"合数1"_s, u"合1"_s} << 2
-                                 << u"01 10"_s;
+                                 << Members::kDigitSum[1];
     QTest::newRow("DigitSum(2)") << Category::digitSum(2) << QStringList{u"合数2"_s, u"合2"_s} << 3
-                                 << u"02 11 20"_s;
+                                 << Members::kDigitSum[2];
     QTest::newRow("DigitSum(3)") << Category::digitSum(3) << QStringList{u"合数3"_s, u"合3"_s} << 4
-                                 << u"03 12 21 30"_s;
+                                 << Members::kDigitSum[3];
     QTest::newRow("DigitSum(4)") << Category::digitSum(4) << QStringList{u"合数4"_s, u"合4"_s} << 5
-                                 << u"04 13 22 31 40"_s;
+                                 << Members::kDigitSum[4];
     QTest::newRow("DigitSum(5)") << Category::digitSum(5) << QStringList{u"合数5"_s, u"合5"_s} << 5
-                                 << u"05 14 23 32 41"_s;
+                                 << Members::kDigitSum[5];
     QTest::newRow("DigitSum(6)") << Category::digitSum(6) << QStringList{u"合数6"_s, u"合6"_s} << 5
-                                 << u"06 15 24 33 42"_s;
+                                 << Members::kDigitSum[6];
     QTest::newRow("DigitSum(7)") << Category::digitSum(7) << QStringList{u"合数7"_s, u"合7"_s} << 5
-                                 << u"07 16 25 34 43"_s;
+                                 << Members::kDigitSum[7];
     QTest::newRow("DigitSum(8)") << Category::digitSum(8) << QStringList{u"合数8"_s, u"合8"_s} << 5
-                                 << u"08 17 26 35 44"_s;
+                                 << Members::kDigitSum[8];
     QTest::newRow("DigitSum(9)") << Category::digitSum(9) << QStringList{u"合数9"_s, u"合9"_s} << 5
-                                 << u"09 18 27 36 45"_s;
+                                 << Members::kDigitSum[9];
     QTest::newRow("DigitSum(10)") << Category::digitSum(10) << QStringList{u"合数10"_s, u"合10"_s}
-                                  << 4 << u"19 28 37 46"_s;
+                                  << 4 << Members::kDigitSum[10];
     QTest::newRow("DigitSum(11)") << Category::digitSum(11) << QStringList{u"合数11"_s, u"合11"_s}
-                                  << 3 << u"29 38 47"_s;
+                                  << 3 << Members::kDigitSum[11];
     QTest::newRow("DigitSum(12)") << Category::digitSum(12) << QStringList{u"合数12"_s, u"合12"_s}
-                                  << 2 << u"39 48"_s;
+                                  << 2 << Members::kDigitSum[12];
     QTest::newRow("DigitSum(13)") << Category::digitSum(13) << QStringList{u"合数13"_s, u"合13"_s}
-                                  << 1 << u"49"_s;
+                                  << 1 << Members::kDigitSum[13];
 
     QTest::newRow("SumOdd") << Category::sumOdd() << QStringList{u"合单"_s} << 25
-                            << u"01 03 05 07 09 10 12 14 16 18 21 23 25 27 29 30 32 34 36 38 41 "
-                               u"43 45 47 49"_s;
+                            << Members::kSumOdd;
     QTest::newRow("SumEven") << Category::sumEven() << QStringList{u"合双"_s} << 24
-                             << u"02 04 06 08 11 13 15 17 19 20 22 24 26 28 31 33 35 37 39 40 42 "
-                                u"44 46 48"_s;
+                             << Members::kSumEven;
 
     QTest::newRow("Sign(Rat)") << Category::sign(ZodiacSign::Rat) << QStringList{u"鼠"_s} << 4
-                               << u"09 21 33 45"_s;
+                               << Members::kRat;
     QTest::newRow("Sign(Ox)") << Category::sign(ZodiacSign::Ox) << QStringList{u"牛"_s} << 4
-                              << u"08 20 32 44"_s;
+                              << Members::kOx;
     QTest::newRow("Sign(Tiger)") << Category::sign(ZodiacSign::Tiger) << QStringList{u"虎"_s} << 4
-                                 << u"07 19 31 43"_s;
+                                 << Members::kTiger;
     QTest::newRow("Sign(Rabbit)") << Category::sign(ZodiacSign::Rabbit) << QStringList{u"兔"_s} << 4
-                                  << u"06 18 30 42"_s;
+                                  << Members::kRabbit;
     QTest::newRow("Sign(Dragon)") << Category::sign(ZodiacSign::Dragon) << QStringList{u"龙"_s} << 4
-                                  << u"05 17 29 41"_s;
+                                  << Members::kDragon;
     QTest::newRow("Sign(Snake)") << Category::sign(ZodiacSign::Snake) << QStringList{u"蛇"_s} << 4
-                                 << u"04 16 28 40"_s;
+                                 << Members::kSnake;
     QTest::newRow("Sign(Horse)") << Category::sign(ZodiacSign::Horse) << QStringList{u"马"_s} << 4
-                                 << u"03 15 27 39"_s;
+                                 << Members::kHorse;
     QTest::newRow("Sign(Goat)") << Category::sign(ZodiacSign::Goat) << QStringList{u"羊"_s} << 4
-                                << u"02 14 26 38"_s;
+                                << Members::kGoat;
     QTest::newRow("Sign(Monkey) has five")
-        << Category::sign(ZodiacSign::Monkey) << QStringList{u"猴"_s} << 5 << u"01 13 25 37 49"_s;
+        << Category::sign(ZodiacSign::Monkey) << QStringList{u"猴"_s} << 5 << Members::kMonkey;
     QTest::newRow("Sign(Rooster)")
-        << Category::sign(ZodiacSign::Rooster) << QStringList{u"鸡"_s} << 4 << u"12 24 36 48"_s;
+        << Category::sign(ZodiacSign::Rooster) << QStringList{u"鸡"_s} << 4 << Members::kRooster;
     QTest::newRow("Sign(Dog)") << Category::sign(ZodiacSign::Dog) << QStringList{u"狗"_s} << 4
-                               << u"11 23 35 47"_s;
+                               << Members::kDog;
     QTest::newRow("Sign(Pig)") << Category::sign(ZodiacSign::Pig) << QStringList{u"猪"_s} << 4
-                               << u"10 22 34 46"_s;
+                               << Members::kPig;
 
     QTest::newRow("Decade(1)") << Category::decade(1) << QStringList{u"1-10"_s} << 10
                                << u"01 02 03 04 05 06 07 08 09 10"_s;

@@ -2,8 +2,8 @@
 #include "model/numbertables.h"
 #include "reference/numberlookup.h"
 #include "reference/referenceboxes.h"
+#include "support/fixture.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QTest>
 
@@ -15,14 +15,6 @@ using ReferenceBoxes::fixedBoxes;
 namespace {
 
 const QString kNone = u"<none>"_s;
-
-QByteArray fixture(const QString &name)
-{
-    QFile file(QFINDTESTDATA(u"fixtures/"_s + name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return file.readAll();
-}
 
 QStringList fixtureLines(const QString &name)
 {

@@ -1,7 +1,7 @@
+#include "support/fixture.h"
 #include "support/shellfixture.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,14 +16,6 @@ namespace {
 
 const QString kSeven = u"号码07为虎肖，波段红波，五行属土，生肖代码:员外、大将"_s;
 const QString kFortyNine = u"号码49为猴肖，波段绿波，五行属火，生肖代码:夫人、宰相"_s;
-
-QString fixture(const QString &name)
-{
-    QFile file(QFINDTESTDATA(u"fixtures/"_s + name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return QString::fromUtf8(file.readAll());
-}
 
 } // namespace
 
@@ -117,7 +109,7 @@ void TstReferenceWindow::listingsShowTheirText()
     auto *box = m_form->findChild<QPlainTextEdit *>(name);
     QVERIFY(box);
     QVERIFY(box->isReadOnly());
-    QString expected = fixture(fixtureName);
+    QString expected = QString::fromUtf8(fixture(fixtureName));
     expected.replace(u"\r\n"_s, u"\n"_s);
     QCOMPARE(box->toPlainText(), expected);
     // Nothing to scroll: every line is in view.
@@ -128,7 +120,8 @@ void TstReferenceWindow::listingsShowTheirText()
 // Fixture lines: row, box, text, in the order the boxes stand.
 void TstReferenceWindow::clashPairsStandInTwoRows()
 {
-    const QStringList lines = fixture(u"clash-pairs.txt"_s).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(fixture(u"clash-pairs.txt"_s)).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 12);
     QLineEdit *previous = nullptr;
     QString previousRow;

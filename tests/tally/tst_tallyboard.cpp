@@ -1,3 +1,4 @@
+#include "support/categorymembers.h"
 #include "tally/tallyboard.h"
 #include "tally/tallycells.h"
 
@@ -138,66 +139,60 @@ void TstTallyBoard::categoryCell_data()
         QTest::newRow(qPrintable(caption.toString()))
             << caption.toString() << hover << count << members.toString();
     };
-    row(u"单", TallyHover::White, 25,
-        u"01 03 05 07 09 11 13 15 17 19 21 23 25 27 29 31 33 35 37 39 41 43 45 47 49");
-    row(u"双", TallyHover::WindowColour, 24,
-        u"02 04 06 08 10 12 14 16 18 20 22 24 26 28 30 32 34 36 38 40 42 44 46 48");
-    row(u"红", TallyHover::WindowColour, 17, u"01 02 07 08 12 13 18 19 23 24 29 30 34 35 40 45 46");
-    row(u"蓝", TallyHover::WindowColour, 16, u"03 04 09 10 14 15 20 25 26 31 36 37 41 42 47 48");
-    row(u"绿", TallyHover::WindowColour, 16, u"05 06 11 16 17 21 22 27 28 32 33 38 39 43 44 49");
-    row(u"金", TallyHover::WindowColour, 10, u"04 05 12 13 20 21 34 35 42 43");
-    row(u"木", TallyHover::WindowColour, 10, u"02 03 16 17 24 25 32 33 46 47");
-    row(u"水", TallyHover::WindowColour, 9, u"01 08 09 22 23 30 31 38 39");
-    row(u"火", TallyHover::WindowColour, 10, u"10 11 18 19 26 27 40 41 48 49");
-    row(u"土", TallyHover::WindowColour, 10, u"06 07 14 15 28 29 36 37 44 45");
-    row(u"合双", TallyHover::WindowColour, 24,
-        u"02 04 06 08 11 13 15 17 19 20 22 24 26 28 31 33 35 37 39 40 42 44 46 48");
-    row(u"合单", TallyHover::WindowColour, 25,
-        u"01 03 05 07 09 10 12 14 16 18 21 23 25 27 29 30 32 34 36 38 41 43 45 47 49");
-    row(u"鼠", TallyHover::WindowColour, 4, u"09 21 33 45");
-    row(u"牛", TallyHover::WindowColour, 4, u"08 20 32 44");
-    row(u"虎", TallyHover::WindowColour, 4, u"07 19 31 43");
-    row(u"兔", TallyHover::WindowColour, 4, u"06 18 30 42");
-    row(u"龙", TallyHover::WindowColour, 4, u"05 17 29 41");
-    row(u"蛇", TallyHover::WindowColour, 4, u"04 16 28 40");
-    row(u"马", TallyHover::WindowColour, 4, u"03 15 27 39");
-    row(u"羊", TallyHover::WindowColour, 4, u"02 14 26 38");
-    row(u"猴", TallyHover::WindowColour, 5, u"01 13 25 37 49");
-    row(u"鸡", TallyHover::WindowColour, 4, u"12 24 36 48");
-    row(u"狗", TallyHover::WindowColour, 4, u"11 23 35 47");
-    row(u"猪", TallyHover::WindowColour, 4, u"10 22 34 46");
-    row(u"1尾", TallyHover::None, 5, u"01 11 21 31 41");
-    row(u"2尾", TallyHover::None, 5, u"02 12 22 32 42");
-    row(u"3尾", TallyHover::None, 5, u"03 13 23 33 43");
-    row(u"4尾", TallyHover::None, 5, u"04 14 24 34 44");
-    row(u"5尾", TallyHover::None, 5, u"05 15 25 35 45");
-    row(u"6尾", TallyHover::None, 5, u"06 16 26 36 46");
-    row(u"7尾", TallyHover::None, 5, u"07 17 27 37 47");
-    row(u"8尾", TallyHover::None, 5, u"08 18 28 38 48");
-    row(u"9尾", TallyHover::None, 5, u"09 19 29 39 49");
-    row(u"0尾", TallyHover::None, 4, u"10 20 30 40");
-    row(u"合1", TallyHover::None, 2, u"01 10");
-    row(u"合2", TallyHover::None, 3, u"02 11 20");
-    row(u"合3", TallyHover::None, 4, u"03 12 21 30");
-    row(u"合4", TallyHover::None, 5, u"04 13 22 31 40");
-    row(u"合5", TallyHover::None, 5, u"05 14 23 32 41");
-    row(u"合6", TallyHover::None, 5, u"06 15 24 33 42");
-    row(u"合7", TallyHover::None, 5, u"07 16 25 34 43");
-    row(u"合8", TallyHover::None, 5, u"08 17 26 35 44");
-    row(u"合9", TallyHover::None, 5, u"09 18 27 36 45");
-    row(u"合10", TallyHover::None, 4, u"19 28 37 46");
-    row(u"合11", TallyHover::None, 3, u"29 38 47");
-    row(u"合12", TallyHover::None, 2, u"39 48");
-    row(u"合13", TallyHover::None, 1, u"49");
-    row(u"0头", TallyHover::None, 9, u"01 02 03 04 05 06 07 08 09");
-    row(u"1头", TallyHover::None, 10, u"10 11 12 13 14 15 16 17 18 19");
-    row(u"2头", TallyHover::None, 10, u"20 21 22 23 24 25 26 27 28 29");
-    row(u"3头", TallyHover::None, 10, u"30 31 32 33 34 35 36 37 38 39");
-    row(u"4头", TallyHover::None, 10, u"40 41 42 43 44 45 46 47 48 49");
-    row(u"小数", TallyHover::None, 24,
-        u"01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24");
-    row(u"大数", TallyHover::None, 25,
-        u"25 26 27 28 29 30 31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49");
+    row(u"单", TallyHover::White, 25, Members::kOdd);
+    row(u"双", TallyHover::WindowColour, 24, Members::kEven);
+    row(u"红", TallyHover::WindowColour, 17, Members::kRed);
+    row(u"蓝", TallyHover::WindowColour, 16, Members::kBlue);
+    row(u"绿", TallyHover::WindowColour, 16, Members::kGreen);
+    row(u"金", TallyHover::WindowColour, 10, Members::kMetal);
+    row(u"木", TallyHover::WindowColour, 10, Members::kWood);
+    row(u"水", TallyHover::WindowColour, 9, Members::kWater);
+    row(u"火", TallyHover::WindowColour, 10, Members::kFire);
+    row(u"土", TallyHover::WindowColour, 10, Members::kEarth);
+    row(u"合双", TallyHover::WindowColour, 24, Members::kSumEven);
+    row(u"合单", TallyHover::WindowColour, 25, Members::kSumOdd);
+    row(u"鼠", TallyHover::WindowColour, 4, Members::kRat);
+    row(u"牛", TallyHover::WindowColour, 4, Members::kOx);
+    row(u"虎", TallyHover::WindowColour, 4, Members::kTiger);
+    row(u"兔", TallyHover::WindowColour, 4, Members::kRabbit);
+    row(u"龙", TallyHover::WindowColour, 4, Members::kDragon);
+    row(u"蛇", TallyHover::WindowColour, 4, Members::kSnake);
+    row(u"马", TallyHover::WindowColour, 4, Members::kHorse);
+    row(u"羊", TallyHover::WindowColour, 4, Members::kGoat);
+    row(u"猴", TallyHover::WindowColour, 5, Members::kMonkey);
+    row(u"鸡", TallyHover::WindowColour, 4, Members::kRooster);
+    row(u"狗", TallyHover::WindowColour, 4, Members::kDog);
+    row(u"猪", TallyHover::WindowColour, 4, Members::kPig);
+    row(u"1尾", TallyHover::None, 5, Members::kTail[1]);
+    row(u"2尾", TallyHover::None, 5, Members::kTail[2]);
+    row(u"3尾", TallyHover::None, 5, Members::kTail[3]);
+    row(u"4尾", TallyHover::None, 5, Members::kTail[4]);
+    row(u"5尾", TallyHover::None, 5, Members::kTail[5]);
+    row(u"6尾", TallyHover::None, 5, Members::kTail[6]);
+    row(u"7尾", TallyHover::None, 5, Members::kTail[7]);
+    row(u"8尾", TallyHover::None, 5, Members::kTail[8]);
+    row(u"9尾", TallyHover::None, 5, Members::kTail[9]);
+    row(u"0尾", TallyHover::None, 4, Members::kTail[0]);
+    row(u"合1", TallyHover::None, 2, Members::kDigitSum[1]);
+    row(u"合2", TallyHover::None, 3, Members::kDigitSum[2]);
+    row(u"合3", TallyHover::None, 4, Members::kDigitSum[3]);
+    row(u"合4", TallyHover::None, 5, Members::kDigitSum[4]);
+    row(u"合5", TallyHover::None, 5, Members::kDigitSum[5]);
+    row(u"合6", TallyHover::None, 5, Members::kDigitSum[6]);
+    row(u"合7", TallyHover::None, 5, Members::kDigitSum[7]);
+    row(u"合8", TallyHover::None, 5, Members::kDigitSum[8]);
+    row(u"合9", TallyHover::None, 5, Members::kDigitSum[9]);
+    row(u"合10", TallyHover::None, 4, Members::kDigitSum[10]);
+    row(u"合11", TallyHover::None, 3, Members::kDigitSum[11]);
+    row(u"合12", TallyHover::None, 2, Members::kDigitSum[12]);
+    row(u"合13", TallyHover::None, 1, Members::kDigitSum[13]);
+    row(u"0头", TallyHover::None, 9, Members::kHead[0]);
+    row(u"1头", TallyHover::None, 10, Members::kHead[1]);
+    row(u"2头", TallyHover::None, 10, Members::kHead[2]);
+    row(u"3头", TallyHover::None, 10, Members::kHead[3]);
+    row(u"4头", TallyHover::None, 10, Members::kHead[4]);
+    row(u"小数", TallyHover::None, 24, Members::kSmall);
+    row(u"大数", TallyHover::None, 25, Members::kBig);
 }
 
 // Count adds one to each member exactly once; undo takes exactly the same

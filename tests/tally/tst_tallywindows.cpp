@@ -1,3 +1,4 @@
+#include "support/pointermove.h"
 #include "support/shellfixture.h"
 
 #include <QAbstractButton>
@@ -21,13 +22,6 @@ namespace {
 
 const QColor kLightBlue(192, 192, 255);
 const QColor kCyan(0, 255, 255);
-
-void moveOver(QWidget *widget, QPoint at = QPoint(2, 2))
-{
-    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(QPointF(at)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
 
 QColor background(const QWidget *widget)
 {

@@ -1,3 +1,4 @@
+#include "support/pointermove.h"
 #include "ui/centring.h"
 #include "ui/commandcell.h"
 #include "ui/handover.h"
@@ -19,13 +20,6 @@
 #include <memory>
 
 namespace {
-
-void moveOver(QWidget *widget, QPointF at = QPointF(2, 2))
-{
-    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
 
 int lookups = 0;
 ShareContextSetter absentSetter()
