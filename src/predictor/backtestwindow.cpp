@@ -28,8 +28,6 @@
 #include <algorithm>
 #include <cmath>
 
-using BackTest::Output;
-
 namespace {
 
 const QString kLastFileKey = QStringLiteral("backtest/lastFile");
@@ -167,7 +165,7 @@ BacktestWindow::~BacktestWindow()
 
 void BacktestWindow::createTable()
 {
-    m_table = new QTableWidget(int(BackTest::kOutputCount), ColumnCount, this);
+    m_table = new QTableWidget(int(BackTest::kRowCount), ColumnCount, this);
     m_table->setObjectName(QStringLiteral("outputTable"));
     m_table->setHorizontalHeaderLabels({
         PredictorText::columnOutput.toString(),
@@ -182,10 +180,9 @@ void BacktestWindow::createTable()
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (Output output : BackTest::kAllOutputs) {
-        const int row = int(output);
+    for (int row = 0; row < int(BackTest::kRowCount); ++row) {
         m_table->setItem(row, OutputColumn,
-                         new QTableWidgetItem(BackTest::label(output).toString()));
+                         new QTableWidgetItem(BackTest::kRows[std::size_t(row)].label.toString()));
         for (int column = TriesColumn; column < ColumnCount; ++column) {
             auto *item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignCenter);
@@ -281,9 +278,8 @@ void BacktestWindow::showOutcome(const Outcome &outcome)
         summary += PredictorText::summaryTooFew;
     m_summary->setText(summary);
 
-    for (Output output : BackTest::kAllOutputs) {
-        const BackTest::Summary &s = report[output];
-        const int row = int(output);
+    for (int row = 0; row < int(BackTest::kRowCount); ++row) {
+        const BackTest::Summary &s = report.rows[std::size_t(row)];
         const bool tried = s.tries > 0;
         const QString none = QStringLiteral("—");
         m_table->item(row, TriesColumn)->setText(QString::number(s.tries));
@@ -319,13 +315,12 @@ void BacktestWindow::showChart(int row)
     chart->removeAllSeries();
     for (QAbstractAxis *axis : chart->axes())
         chart->removeAxis(axis);
-    if (!m_report || row < 0 || row >= int(BackTest::kOutputCount)) {
+    if (!m_report || row < 0 || row >= int(BackTest::kRowCount)) {
         chart->setTitle(QString());
         return;
     }
-    const auto output = Output(row);
-    const BackTest::Summary &s = (*m_report)[output];
-    const QString name = BackTest::label(output).toString();
+    const BackTest::Summary &s = m_report->rows[std::size_t(row)];
+    const QString name = BackTest::kRows[std::size_t(row)].label.toString();
     if (s.window.isEmpty()) {
         chart->setTitle(PredictorText::chartTooShort.toString().arg(name));
         return;

@@ -103,29 +103,28 @@ Result compute(const Inputs &in)
 
     // 1. The issue and the special number joined as one decimal number; one
     // more than it decides the parity.
-    const std::optional<double> joined = parseNumberText(in[Input::Text10] + in[Input::Text7]);
+    const std::optional<double> joined = parseNumberText(in[Input::Issue] + in[Input::Special]);
     const std::optional<std::int32_t> next = joined ? wholeNumber(*joined + 1) : std::nullopt;
     if (!next)
         return run.fail(1);
-    run.write(Output::Text8, *next % 2 == 0 ? PredictorText::even : PredictorText::odd);
+    run.write(Output::Parity, *next % 2 == 0 ? PredictorText::even : PredictorText::odd);
 
     // 2. to 4. The special number's tail gives two kill tails; the number
     // itself, when it is one of the 49, gives a kill sign.
-    const std::optional<std::int32_t> special = wholeNumber(in[Input::Text7]);
+    const std::optional<std::int32_t> special = wholeNumber(in[Input::Special]);
     if (!special)
         return run.fail(2);
     const int t = tailOf(*special);
-    run.write(Output::Text9, foldTail(t + 2));
-    run.write(Output::Text11, std::abs(t - 2));
+    run.write(Output::KillTail1, foldTail(t + 2));
+    run.write(Output::KillTail2, std::abs(t - 2));
     const bool lottoNumber = *special >= kFirstNumber && *special <= kLastNumber;
-    run.write(Output::Text12, lottoNumber ? signCharacter(attributesOf(*special).sign) : QString());
+    run.write(Output::KillSign1,
+              lottoNumber ? signCharacter(attributesOf(*special).sign) : QString());
 
     // 5. Every regular number must be a number before any of them is used.
-    constexpr std::array<Input, 6> regularBoxes = {Input::Text1, Input::Text2, Input::Text3,
-                                                   Input::Text4, Input::Text5, Input::Text6};
-    std::array<double, 6> regular{};
+    std::array<double, kRegularInputs.size()> regular{};
     for (std::size_t i = 0; i < regular.size(); ++i) {
-        const std::optional<double> value = parseNumberText(in[regularBoxes[i]]);
+        const std::optional<double> value = parseNumberText(in[kRegularInputs[i]]);
         if (!value)
             return run.fail(5);
         regular[i] = *value;
@@ -137,34 +136,34 @@ Result compute(const Inputs &in)
     if (!first)
         return run.fail(6);
     const int firstTail = tailOf(*first);
-    run.write(Output::Text15, firstTail);
+    run.write(Output::KillTail3, firstTail);
 
     const std::optional<std::int32_t> fourth = wholeNumber(regular[3]);
     if (!fourth)
         return run.fail(7);
     const int fourthTail = tailOf(*fourth);
-    run.write(Output::Text16, fourthTail);
-    run.write(Output::Text17, foldTail(fourthTail + t));
-    run.write(Output::Text18, foldTail(firstTail + t));
+    run.write(Output::KillTail4, fourthTail);
+    run.write(Output::KillTail5, foldTail(fourthTail + t));
+    run.write(Output::KillTail6, foldTail(firstTail + t));
 
-    // 10. and 11. The sum goes to zh as text and is read back from that text,
-    // so the sign follows what the box shows (a sum of 2.5000000000000004
+    // 10. and 11. The sum goes to its box as text and is read back from that
+    // text, so the sign follows what the box shows (a sum of 2.5000000000000004
     // shows and reads as 2.5).
     double sum = 0;
     for (double value : regular)
         sum += value;
     const QString sumText = formatNumber(sum);
-    run.write(Output::Zh, sumText);
+    run.write(Output::Sum, sumText);
     const std::optional<std::int32_t> shownSum = wholeNumber(sumText);
     if (!shownSum)
         return run.fail(11);
     const int sumTail = tailOf(*shownSum);
     // A negative tail names no sign, and the box keeps its text.
     if (sumTail >= 0)
-        run.write(Output::Text14, signCharacter(kSumTailSigns[std::size_t(sumTail)]));
+        run.write(Output::KillSign2, signCharacter(kSumTailSigns[std::size_t(sumTail)]));
 
     // 12. Complete: the window stops its timer.
-    run.write(Output::Label6, PredictorText::complete);
+    run.write(Output::Status, PredictorText::complete);
     return run.finish();
 }
 

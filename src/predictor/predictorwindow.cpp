@@ -99,22 +99,20 @@ void PredictorWindow::createInputRows(QGridLayout *grid)
 {
     const QString zero = PredictorText::numberPreset.toString();
     rowLabel(PredictorText::drawOrderLabel, grid, DrawOrderRow);
-    constexpr std::array<Input, 6> drawOrder = {Input::Text1, Input::Text2, Input::Text3,
-                                                Input::Text4, Input::Text5, Input::Text6};
-    for (std::size_t i = 0; i < drawOrder.size(); ++i) {
-        const Input box = drawOrder[i];
+    for (std::size_t i = 0; i < PredictorFormula::kRegularInputs.size(); ++i) {
+        const Input box = PredictorFormula::kRegularInputs[i];
         m_inputs[std::size_t(box)] = addBox(PredictorFormula::objectName(box).toString(), zero,
                                             grid, DrawOrderRow, int(i) + 1);
     }
     auto *special = new QLabel(PredictorText::specialLabel.toString(), this);
     special->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(special, DrawOrderRow, 7);
-    m_inputs[std::size_t(Input::Text7)] =
-        addBox(PredictorFormula::objectName(Input::Text7).toString(), zero, grid, DrawOrderRow, 8);
-    QLineEdit *issue = addBox(PredictorFormula::objectName(Input::Text10).toString(),
+    m_inputs[std::size_t(Input::Special)] = addBox(
+        PredictorFormula::objectName(Input::Special).toString(), zero, grid, DrawOrderRow, 8);
+    QLineEdit *issue = addBox(PredictorFormula::objectName(Input::Issue).toString(),
                               PredictorText::issuePreset.toString(), grid, DrawOrderRow, 9);
     issue->setFixedWidth(kIssueBoxWidth);
-    m_inputs[std::size_t(Input::Text10)] = issue;
+    m_inputs[std::size_t(Input::Issue)] = issue;
 
     // The same numbers in ascending order, for the player's eye only.
     rowLabel(PredictorText::ascendingOrderLabel, grid, AscendingRow);
@@ -150,10 +148,10 @@ void PredictorWindow::createOutputRows(QGridLayout *grid)
         }
     }
 
-    QLineEdit *sum = addBox(PredictorFormula::objectName(Output::Zh).toString(), QString(), grid,
+    QLineEdit *sum = addBox(PredictorFormula::objectName(Output::Sum).toString(), QString(), grid,
                             KillSignsRow, 9);
     sum->hide();
-    m_outputs[std::size_t(Output::Zh)] = sum;
+    m_outputs[std::size_t(Output::Sum)] = sum;
 }
 
 void PredictorWindow::closeEvent(QCloseEvent *event)
@@ -215,7 +213,7 @@ void PredictorWindow::showResult(const PredictorFormula::Result &result)
         const std::optional<QString> &text = result[box];
         if (!text)
             continue;
-        if (box == Output::Label6)
+        if (box == Output::Status)
             m_status->setText(*text);
         else
             m_outputs[std::size_t(box)]->setText(*text);
