@@ -13,11 +13,53 @@ namespace PredictorFormula {
 
 namespace {
 
-constexpr std::array<QStringView, kInputCount> kInputNames = {
-    u"Text1", u"Text2", u"Text3", u"Text4", u"Text5", u"Text6", u"Text7", u"Text10"};
-constexpr std::array<QStringView, kOutputCount> kOutputNames = {
-    u"Text8",  u"Text9",  u"Text11", u"Text12", u"Text15", u"Text16",
-    u"Text17", u"Text18", u"zh",     u"Text14", u"Label6"};
+using R = GridRow;
+constexpr QStringView kZero = PredictorText::numberPreset;
+
+constexpr Box kBoxes[] = {
+    {R::DrawOrder, 1, u"Text1", Input::Regular1, kZero},
+    {R::DrawOrder, 2, u"Text2", Input::Regular2, kZero},
+    {R::DrawOrder, 3, u"Text3", Input::Regular3, kZero},
+    {R::DrawOrder, 4, u"Text4", Input::Regular4, kZero},
+    {R::DrawOrder, 5, u"Text5", Input::Regular5, kZero},
+    {R::DrawOrder, 6, u"Text6", Input::Regular6, kZero},
+    // Column 7 holds the label of the special number.
+    {R::DrawOrder, 8, u"Text7", Input::Special, kZero},
+    {R::DrawOrder, 9, u"Text10", Input::Issue, PredictorText::issuePreset, true},
+
+    {R::Ascending, 1, u"Text20", Unused(), kZero},
+    {R::Ascending, 2, u"Text21", Unused(), kZero},
+    {R::Ascending, 3, u"Text22", Unused(), kZero},
+    {R::Ascending, 4, u"Text23", Unused(), kZero},
+    {R::Ascending, 5, u"Text24", Unused(), kZero},
+    {R::Ascending, 6, u"Text25", Unused(), kZero},
+
+    {R::Parity, 1, u"Text8", Output::Parity},
+
+    {R::KillTails, 1, u"Text9", Output::KillTail1},
+    {R::KillTails, 2, u"Text11", Output::KillTail2},
+    {R::KillTails, 3, u"Text15", Output::KillTail3},
+    {R::KillTails, 4, u"Text16", Output::KillTail4},
+    {R::KillTails, 5, u"Text17", Output::KillTail5},
+    {R::KillTails, 6, u"Text18", Output::KillTail6},
+
+    {R::KillSigns, 1, u"Text12", Output::KillSign1},
+    {R::KillSigns, 2, u"Text14", Output::KillSign2},
+    {R::KillSigns, 3, u"Text19", Unused()},
+    {R::KillSigns, 4, u"Text13", Unused()},
+    {R::KillSigns, 9, u"zh", Output::Sum, {}, false, true},
+};
+
+static_assert(std::size(kBoxes) == 26);
+
+template <typename Role> QStringView nameOf(Role role)
+{
+    for (const Box &box : kBoxes) {
+        if (const Role *held = std::get_if<Role>(&box.role); held && *held == role)
+            return box.objectName;
+    }
+    return {};
+}
 
 // The sign the tail of the sum names. This is not the number-to-sign table:
 // 1 to 9 run through the cycle from 鼠, and 0 takes the tenth sign.
@@ -87,14 +129,20 @@ private:
 
 } // namespace
 
+std::span<const Box> boxes()
+{
+    return kBoxes;
+}
+
 QStringView objectName(Input box)
 {
-    return kInputNames[std::size_t(box)];
+    return nameOf(box);
 }
 
 QStringView objectName(Output box)
 {
-    return kOutputNames[std::size_t(box)];
+    // The status line is a label below the grid, not a box.
+    return box == Output::Status ? Control::status : nameOf(box);
 }
 
 Result compute(const Inputs &in)

@@ -1,6 +1,8 @@
 #include "predictor/predictorformula.h"
 
 #include <QLocale>
+#include <QPair>
+#include <QSet>
 #include <QStringList>
 #include <QTest>
 
@@ -69,6 +71,7 @@ private Q_SLOTS:
     void completeRuns();
     void failedRuns_data();
     void failedRuns();
+    void layoutHasEachBoxOnce();
 
 private:
     QLocale m_savedLocale;
@@ -271,6 +274,35 @@ void TstPredictorFormula::failedRuns()
              u"您输入的开奖号码或期数有误,查检是否有非数字,请重新输入"_s);
     QCOMPARE(writtenBoxes(result), written);
     QVERIFY(!result[Output::Status]);
+}
+
+// Every input and every written box stands in the layout exactly once, each
+// in a place of its own, so the window can neither lose a box nor put two
+// on one spot; the status line alone is no box.
+void TstPredictorFormula::layoutHasEachBoxOnce()
+{
+    std::array<int, kInputCount> inputs{};
+    std::array<int, kOutputCount> outputs{};
+    QSet<QString> names;
+    QSet<QPair<int, int>> places;
+    for (const Box &box : boxes()) {
+        if (const Input *input = std::get_if<Input>(&box.role))
+            ++inputs[std::size_t(*input)];
+        if (const Output *output = std::get_if<Output>(&box.role))
+            ++outputs[std::size_t(*output)];
+        const QString name = box.objectName.toString();
+        QVERIFY2(!name.isEmpty() && !names.contains(name), qPrintable(name));
+        names.insert(name);
+        QVERIFY2(box.column >= 1, qPrintable(name));
+        const QPair<int, int> place(int(box.row), box.column);
+        QVERIFY2(!places.contains(place), qPrintable(name));
+        places.insert(place);
+    }
+    for (Input input : kAllInputs)
+        QCOMPARE(inputs[std::size_t(input)], 1);
+    for (Output output : kAllOutputs)
+        QCOMPARE(outputs[std::size_t(output)], output == Output::Status ? 0 : 1);
+    QVERIFY(!names.contains(PredictorFormula::objectName(Output::Status).toString()));
 }
 
 QTEST_GUILESS_MAIN(TstPredictorFormula)
