@@ -47,8 +47,7 @@ void checkReport(const DrawHistory &history, const BackTest::Report &report)
 {
     check(report.pairs.size() <= std::max<qsizetype>(0, history.draws.size() - 1),
           "more pairs than draws");
-    for (BackTest::Output output : BackTest::kAllOutputs) {
-        const BackTest::Summary &s = report[output];
+    for (const BackTest::Summary &s : report.rows) {
         check(s.holds >= 0 && s.holds <= s.tries && s.tries <= report.pairs.size(),
               "holds and tries do not add up");
         check(s.chanceRate >= 0 && s.chanceRate <= 1, "a chance outside 0 to 1");

@@ -21,14 +21,15 @@ std::vector<Inputs> madeUpDraws(int count)
 {
     std::mt19937 random(2004);
     std::uniform_int_distribution<int> number(kFirstNumber, kLastNumber);
-    const std::array<Input, 7> boxes = {Input::Text1, Input::Text2, Input::Text3, Input::Text4,
-                                        Input::Text5, Input::Text6, Input::Text7};
+    const std::array<Input, 7> boxes = {Input::Regular1, Input::Regular2, Input::Regular3,
+                                        Input::Regular4, Input::Regular5, Input::Regular6,
+                                        Input::Special};
     std::vector<Inputs> draws(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         Inputs &in = draws[std::size_t(i)];
         for (Input box : boxes)
             in[box] = numberText(number(random));
-        in[Input::Text10] = QString::number(2004001 + i);
+        in[Input::Issue] = QString::number(2004001 + i);
     }
     return draws;
 }

@@ -1,6 +1,7 @@
 #include "ledger/profitchartwindow.h"
 
 #include "ledger/ledgertexts.h"
+#include "model/axisstep.h"
 #include "ui/centring.h"
 
 #include <QBarSet>
@@ -33,17 +34,6 @@ const QColor kLossColour(0xd9, 0x3b, 0x32);
 const QColor kTotalColour(0x1f, 0x4e, 0x9c);
 
 constexpr int kLabelGap = 8; // pixels between two issue numbers on the axis
-
-// 1, 2, 5, 10, 20, 50, ...: the smallest of them not below `least`.
-int roundStep(int least)
-{
-    for (int step = 1;; step *= 10) {
-        for (int factor : {1, 2, 5}) {
-            if (step * factor >= least)
-                return step * factor;
-        }
-    }
-}
 
 } // namespace
 
@@ -194,7 +184,7 @@ void ProfitChartWindow::thinLabels()
     const qreal perIssue = width / qreal(count);
     const bool upright = widest + kLabelGap > perIssue;
     const int step =
-        upright ? roundStep(int(std::ceil((metrics.height() + kLabelGap) / perIssue))) : 1;
+        upright ? axisStep(int(std::ceil((metrics.height() + kLabelGap) / perIssue))) : 1;
     if (step == m_labelStep && upright == m_labelsUpright)
         return;
     m_labelStep = step;

@@ -10,34 +10,6 @@ namespace BackTest {
 
 namespace {
 
-struct Row
-{
-    QStringView label;
-    PredictorFormula::Output box;
-};
-
-constexpr std::array<Row, kOutputCount> kRows = {{
-    {PredictorText::parityRow, PredictorFormula::Output::Text8},
-    {PredictorText::killTail1Row, PredictorFormula::Output::Text9},
-    {PredictorText::killTail2Row, PredictorFormula::Output::Text11},
-    {PredictorText::killTail3Row, PredictorFormula::Output::Text15},
-    {PredictorText::killTail4Row, PredictorFormula::Output::Text16},
-    {PredictorText::killTail5Row, PredictorFormula::Output::Text17},
-    {PredictorText::killTail6Row, PredictorFormula::Output::Text18},
-    {PredictorText::killSign1Row, PredictorFormula::Output::Text12},
-    {PredictorText::killSign2Row, PredictorFormula::Output::Text14},
-}};
-
-bool isParity(Output output)
-{
-    return output == Output::Parity;
-}
-
-bool isSign(Output output)
-{
-    return output == Output::KillSign1 || output == Output::KillSign2;
-}
-
 double shareOf(const NumberCategory &category)
 {
     return double(membersOf(category).size()) / kNumberCount;
@@ -45,27 +17,30 @@ double shareOf(const NumberCategory &category)
 
 // What the box names, checked against the special number; nothing when it
 // names nothing.
-std::optional<Try> check(Output output, const QString &text, LottoNumber special)
+std::optional<Try> check(Named named, const QString &text, LottoNumber special)
 {
     const NumberAttributes &drawn = attributesOf(special);
-    if (isParity(output)) {
+    switch (named) {
+    case Named::Parity:
         if (text == PredictorText::odd)
             return Try{drawn.odd, shareOf(NumberCategory::odd())};
         if (text == PredictorText::even)
             return Try{!drawn.odd, shareOf(NumberCategory::even())};
         return std::nullopt;
-    }
-    if (isSign(output)) {
+    case Named::Sign:
         for (ZodiacSign sign : kAllSigns) {
             if (text == signCharacter(sign))
                 return Try{drawn.sign != sign, 1 - shareOf(NumberCategory::sign(sign))};
         }
         return std::nullopt;
+    case Named::Tail: {
+        if (text.size() != 1 || text[0] < u'0' || text[0] > u'9')
+            return std::nullopt;
+        const int tail = text[0].unicode() - u'0';
+        return Try{drawn.tail != tail, 1 - shareOf(NumberCategory::tail(tail))};
     }
-    if (text.size() != 1 || text[0] < u'0' || text[0] > u'9')
-        return std::nullopt;
-    const int tail = text[0].unicode() - u'0';
-    return Try{drawn.tail != tail, 1 - shareOf(NumberCategory::tail(tail))};
+    }
+    return std::nullopt;
 }
 
 Pair replay(const DrawHistory &history, qsizetype earlier)
@@ -76,17 +51,16 @@ Pair replay(const DrawHistory &history, qsizetype earlier)
     if (!pair.prediction.complete())
         return pair;
     const LottoNumber special = history.draws[earlier + 1].special;
-    for (Output output : kAllOutputs) {
-        const std::optional<QString> &text = pair.prediction[box(output)];
+    for (std::size_t row = 0; row < kRowCount; ++row) {
+        const std::optional<QString> &text = pair.prediction[kRows[row].output];
         if (text)
-            pair.tries[std::size_t(output)] = check(output, *text, special);
+            pair.tries[row] = check(kRows[row].named, *text, special);
     }
     return pair;
 }
 
-Summary summarise(const QList<Pair> &pairs, Output output)
+Summary summarise(const QList<Pair> &pairs, std::size_t row)
 {
-    const std::size_t o = std::size_t(output);
     Summary summary;
     // Tries grouped by their chance, which is a whole number of the 49.
     std::array<int, kNumberCount + 1> triesByFavourable{};
@@ -94,7 +68,7 @@ Summary summarise(const QList<Pair> &pairs, Output output)
     int windowTries = 0;
     int windowHolds = 0;
     for (qsizetype i = 0; i < pairs.size(); ++i) {
-        if (const std::optional<Try> &t = pairs[i].tries[o]) {
+        if (const std::optional<Try> &t = pairs[i].tries[row]) {
             ++summary.tries;
             summary.holds += t->held ? 1 : 0;
             chanceSum += t->chance;
@@ -103,7 +77,7 @@ Summary summarise(const QList<Pair> &pairs, Output output)
             windowHolds += t->held ? 1 : 0;
         }
         if (i >= kWindow) {
-            if (const std::optional<Try> &gone = pairs[i - kWindow].tries[o]) {
+            if (const std::optional<Try> &gone = pairs[i - kWindow].tries[row]) {
                 --windowTries;
                 windowHolds -= gone->held ? 1 : 0;
             }
@@ -126,11 +100,11 @@ Summary summarise(const QList<Pair> &pairs, Output output)
     return summary;
 }
 
-void judge(std::array<Summary, kOutputCount> &outputs)
+void judge(std::array<Summary, kRowCount> &rows)
 {
     QList<double> pValues;
     QList<Summary *> tried;
-    for (Summary &summary : outputs) {
+    for (Summary &summary : rows) {
         if (summary.tries > 0) {
             pValues.append(summary.pValue);
             tried.append(&summary);
@@ -151,26 +125,14 @@ void judge(std::array<Summary, kOutputCount> &outputs)
 
 } // namespace
 
-QStringView label(Output output)
-{
-    return kRows[std::size_t(output)].label;
-}
-
-PredictorFormula::Output box(Output output)
-{
-    return kRows[std::size_t(output)].box;
-}
-
 PredictorFormula::Inputs inputsOf(const DrawHistory::Draw &draw)
 {
     using PredictorFormula::Input;
-    constexpr std::array<Input, 6> regularBoxes = {Input::Text1, Input::Text2, Input::Text3,
-                                                   Input::Text4, Input::Text5, Input::Text6};
     PredictorFormula::Inputs inputs;
-    for (std::size_t i = 0; i < regularBoxes.size(); ++i)
-        inputs[regularBoxes[i]] = numberText(draw.regular[i]);
-    inputs[Input::Text7] = numberText(draw.special);
-    inputs[Input::Text10] = draw.issue;
+    for (std::size_t i = 0; i < PredictorFormula::kRegularInputs.size(); ++i)
+        inputs[PredictorFormula::kRegularInputs[i]] = numberText(draw.regular[i]);
+    inputs[Input::Special] = numberText(draw.special);
+    inputs[Input::Issue] = draw.issue;
     return inputs;
 }
 
@@ -194,9 +156,9 @@ std::optional<Report> run(const DrawHistory &history, const Progress &progress)
             return std::nullopt;
     }
 
-    for (Output output : kAllOutputs)
-        report.outputs[std::size_t(output)] = summarise(report.pairs, output);
-    judge(report.outputs);
+    for (std::size_t row = 0; row < kRowCount; ++row)
+        report.rows[row] = summarise(report.pairs, row);
+    judge(report.rows);
     return report;
 }
 

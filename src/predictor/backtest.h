@@ -17,10 +17,12 @@
 
 #include "predictor/drawhistory.h"
 #include "predictor/predictorformula.h"
+#include "predictor/predictortexts.h"
 
 #include <QList>
 #include <QPointF>
 #include <QStringView>
+#include <QtGlobal>
 
 #include <array>
 #include <cstddef>
@@ -29,30 +31,45 @@
 
 namespace BackTest {
 
-// The outputs checked, one row each.
-enum class Output {
-    Parity, // does the special number have the parity named
-    KillTail1,
-    KillTail2,
-    KillTail3,
-    KillTail4,
-    KillTail5,
-    KillTail6, // did the special number escape the tail named
-    KillSign1,
-    KillSign2 // did it escape the sign named
+using PredictorFormula::Output;
+
+// What an output names, which decides how it is checked.
+enum class Named { Parity, Tail, Sign };
+
+// The outputs checked, one row of the report each, in the table's order. The
+// sum and the status line name nothing a draw could bear out.
+struct Row
+{
+    Output output;
+    QStringView label;
+    Named named;
 };
-inline constexpr std::size_t kOutputCount = 9;
-inline constexpr std::array<Output, kOutputCount> kAllOutputs = {
-    Output::Parity,    Output::KillTail1, Output::KillTail2, Output::KillTail3, Output::KillTail4,
-    Output::KillTail5, Output::KillTail6, Output::KillSign1, Output::KillSign2};
+inline constexpr std::size_t kRowCount = 9;
+inline constexpr std::array<Row, kRowCount> kRows = {{
+    {Output::Parity, PredictorText::parityRow, Named::Parity},
+    {Output::KillTail1, PredictorText::killTail1Row, Named::Tail},
+    {Output::KillTail2, PredictorText::killTail2Row, Named::Tail},
+    {Output::KillTail3, PredictorText::killTail3Row, Named::Tail},
+    {Output::KillTail4, PredictorText::killTail4Row, Named::Tail},
+    {Output::KillTail5, PredictorText::killTail5Row, Named::Tail},
+    {Output::KillTail6, PredictorText::killTail6Row, Named::Tail},
+    {Output::KillSign1, PredictorText::killSign1Row, Named::Sign},
+    {Output::KillSign2, PredictorText::killSign2Row, Named::Sign},
+}};
+
+// The row of an output; kRowCount for one that is not checked.
+constexpr std::size_t rowOf(Output output)
+{
+    std::size_t row = 0;
+    while (row < kRows.size() && kRows[row].output != output)
+        ++row;
+    return row;
+}
 
 // The window of the rates over time, in pairs of draws.
 inline constexpr int kWindow = 50;
 // The level of the test, for all outputs together.
 inline constexpr double kLevel = 0.05;
-
-QStringView label(Output output); // "本期单双", "杀尾1", "杀肖2"
-PredictorFormula::Output box(Output output);
 
 // The input boxes as 确定 reads them for this draw: the six numbers in draw
 // order, the special number, each in its two-digit form, and the issue as
@@ -69,9 +86,9 @@ struct Pair
 {
     qsizetype earlier = 0; // index into the history's draws; the later one follows it
     PredictorFormula::Result prediction;
-    // Nothing for an output not tried: the run failed, or the box is empty
-    // or names no parity, tail or sign.
-    std::array<std::optional<Try>, kOutputCount> tries;
+    // By row; nothing for an output not tried: the run failed, or the box is
+    // empty or names no parity, tail or sign.
+    std::array<std::optional<Try>, kRowCount> tries;
 };
 
 enum class Verdict { NoTries, LikeChance, BetterThanChance, WorseThanChance };
@@ -95,9 +112,13 @@ struct Report
 {
     QList<Pair> pairs;
     int failedRuns = 0;
-    std::array<Summary, kOutputCount> outputs;
+    std::array<Summary, kRowCount> rows;
 
-    const Summary &operator[](Output output) const { return outputs[std::size_t(output)]; }
+    const Summary &operator[](Output output) const
+    {
+        Q_ASSERT(rowOf(output) < kRowCount);
+        return rows[rowOf(output)];
+    }
 };
 
 // Called with (0, total) before the first pair and after each one; false

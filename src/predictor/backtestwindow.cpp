@@ -1,6 +1,7 @@
 #include "predictor/backtestwindow.h"
 
 #include "model/applicationtitle.h"
+#include "predictor/backtestdisplay.h"
 #include "predictor/predictortexts.h"
 #include "ui/dialogs.h"
 
@@ -26,9 +27,6 @@
 #include <QtConcurrent>
 
 #include <algorithm>
-#include <cmath>
-
-using BackTest::Output;
 
 namespace {
 
@@ -51,24 +49,6 @@ QSettings settings()
     // not land under a made-up one.
     const QString name = kApplicationTitle.toString();
     return QSettings(QSettings::UserScope, name, name);
-}
-
-QString percent(double share)
-{
-    return QString::number(share * 100, 'f', 1) + u'%';
-}
-
-QString signedPoints(double points)
-{
-    // A tenth of a point either side of zero shows as "0.0", never "-0.0".
-    const double rounded = std::round(points * 10) / 10;
-    const QString text = QString::number(rounded == 0 ? 0.0 : rounded, 'f', 1);
-    return rounded > 0 ? u'+' + text : text;
-}
-
-QString pText(double p)
-{
-    return p < 0.001 ? QStringLiteral("<0.001") : QString::number(p, 'f', 3);
 }
 
 void replay(QPromise<BacktestWindow::Outcome> &promise, const QString &path)
@@ -167,7 +147,7 @@ BacktestWindow::~BacktestWindow()
 
 void BacktestWindow::createTable()
 {
-    m_table = new QTableWidget(int(BackTest::kOutputCount), ColumnCount, this);
+    m_table = new QTableWidget(int(BackTest::kRowCount), ColumnCount, this);
     m_table->setObjectName(QStringLiteral("outputTable"));
     m_table->setHorizontalHeaderLabels({
         PredictorText::columnOutput.toString(),
@@ -182,10 +162,9 @@ void BacktestWindow::createTable()
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (Output output : BackTest::kAllOutputs) {
-        const int row = int(output);
+    for (int row = 0; row < int(BackTest::kRowCount); ++row) {
         m_table->setItem(row, OutputColumn,
-                         new QTableWidgetItem(BackTest::label(output).toString()));
+                         new QTableWidgetItem(BackTest::kRows[std::size_t(row)].label.toString()));
         for (int column = TriesColumn; column < ColumnCount; ++column) {
             auto *item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignCenter);
@@ -270,43 +249,25 @@ void BacktestWindow::showOutcome(const Outcome &outcome)
     m_report = outcome.report;
     const BackTest::Report &report = *m_report;
 
-    QString summary = PredictorText::summary.toString()
-                          .arg(outcome.history.draws.size())
-                          .arg(report.pairs.size());
-    if (outcome.history.newestFirst)
-        summary += PredictorText::summaryNewestFirst;
-    if (report.failedRuns > 0)
-        summary += PredictorText::summaryFailedRuns.toString().arg(report.failedRuns);
-    if (report.pairs.isEmpty())
-        summary += PredictorText::summaryTooFew;
-    m_summary->setText(summary);
+    m_summary->setText(BackTestDisplay::summaryLine(outcome.history, report));
 
-    for (Output output : BackTest::kAllOutputs) {
-        const BackTest::Summary &s = report[output];
-        const int row = int(output);
-        const bool tried = s.tries > 0;
-        const QString none = QStringLiteral("—");
-        m_table->item(row, TriesColumn)->setText(QString::number(s.tries));
-        m_table->item(row, HoldsColumn)->setText(QString::number(s.holds));
-        m_table->item(row, RateColumn)->setText(tried ? percent(s.rate) : none);
-        m_table->item(row, ChanceColumn)->setText(tried ? percent(s.chanceRate) : none);
-        m_table->item(row, DifferenceColumn)->setText(tried ? signedPoints(s.difference) : none);
+    for (int row = 0; row < int(BackTest::kRowCount); ++row) {
+        const BackTestDisplay::RowTexts texts =
+            BackTestDisplay::rowTexts(report.rows[std::size_t(row)]);
+        m_table->item(row, TriesColumn)->setText(texts.tries);
+        m_table->item(row, HoldsColumn)->setText(texts.holds);
+        m_table->item(row, RateColumn)->setText(texts.rate);
+        m_table->item(row, ChanceColumn)->setText(texts.chanceRate);
+        m_table->item(row, DifferenceColumn)->setText(texts.difference);
         QTableWidgetItem *verdict = m_table->item(row, VerdictColumn);
-        verdict->setText(BackTest::verdictText(s.verdict).toString());
-        verdict->setToolTip(
-            tried ? PredictorText::pValueTip.toString().arg(pText(s.pValue), pText(s.adjustedP))
-                  : QString());
+        verdict->setText(texts.verdict);
+        verdict->setToolTip(texts.verdictTip);
         QFont font = verdict->font();
-        font.setBold(s.verdict == BackTest::Verdict::BetterThanChance ||
-                     s.verdict == BackTest::Verdict::WorseThanChance);
+        font.setBold(texts.verdictStandsOut);
         verdict->setFont(font);
     }
 
-    QStringList bad;
-    for (const DrawHistory::BadLine &line : outcome.history.badLines)
-        bad.append(line.reason);
-    m_badLines->setPlainText(bad.isEmpty() ? PredictorText::noBadLines.toString()
-                                           : bad.join(u'\n'));
+    m_badLines->setPlainText(BackTestDisplay::badLines(outcome.history));
 
     const int row = std::max(0, m_table->currentRow());
     m_table->selectRow(row);
@@ -319,32 +280,22 @@ void BacktestWindow::showChart(int row)
     chart->removeAllSeries();
     for (QAbstractAxis *axis : chart->axes())
         chart->removeAxis(axis);
-    if (!m_report || row < 0 || row >= int(BackTest::kOutputCount)) {
+    if (!m_report || row < 0 || row >= int(BackTest::kRowCount)) {
         chart->setTitle(QString());
         return;
     }
-    const auto output = Output(row);
-    const BackTest::Summary &s = (*m_report)[output];
-    const QString name = BackTest::label(output).toString();
-    if (s.window.isEmpty()) {
-        chart->setTitle(PredictorText::chartTooShort.toString().arg(name));
+    const BackTestDisplay::RateChart shown = BackTestDisplay::rateChart(
+        BackTest::kRows[std::size_t(row)].label, m_report->rows[std::size_t(row)]);
+    chart->setTitle(shown.title);
+    if (shown.rate.isEmpty())
         return;
-    }
-    chart->setTitle(PredictorText::chartTitle.toString().arg(name));
 
     auto *rate = new QLineSeries;
     rate->setName(PredictorText::chartRate.toString());
-    double low = s.chanceRate * 100;
-    double high = low;
-    for (const QPointF &point : s.window) {
-        rate->append(point.x(), point.y() * 100);
-        low = std::min(low, point.y() * 100);
-        high = std::max(high, point.y() * 100);
-    }
+    rate->append(shown.rate);
     auto *chance = new QLineSeries;
     chance->setName(PredictorText::chartChance.toString());
-    chance->append(s.window.first().x(), s.chanceRate * 100);
-    chance->append(s.window.last().x(), s.chanceRate * 100);
+    chance->append(shown.chance);
     QPen dashed(Qt::darkGray);
     dashed.setStyle(Qt::DashLine);
     dashed.setWidth(2);
@@ -355,21 +306,14 @@ void BacktestWindow::showChart(int row)
     auto *x = new QValueAxis;
     x->setTitleText(PredictorText::chartAxisPair.toString());
     x->setLabelFormat(QStringLiteral("%d"));
-    const double first = s.window.first().x();
-    const double last = std::max(s.window.last().x(), first + 1);
-    x->setRange(first, last);
-    // Ticks at round numbers of pairs, some five to ten of them.
-    double step = 10;
-    for (int i = 0; (last - first) / step > 10; ++i)
-        step *= i % 3 == 1 ? 2.5 : 2; // 10, 20, 50, 100, 200, 500, ...
+    x->setRange(shown.firstPair, shown.lastPair);
     x->setTickType(QValueAxis::TicksDynamic);
     x->setTickAnchor(0);
-    x->setTickInterval(step);
+    x->setTickInterval(shown.pairStep);
     auto *y = new QValueAxis;
     y->setTitleText(PredictorText::chartAxisRate.toString());
     y->setLabelFormat(QStringLiteral("%d"));
-    y->setRange(std::max(0.0, std::floor(low / 5) * 5 - 5),
-                std::min(100.0, std::ceil(high / 5) * 5 + 5));
+    y->setRange(shown.lowestRate, shown.highestRate);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries *series : chart->series()) {

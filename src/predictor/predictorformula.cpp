@@ -13,11 +13,53 @@ namespace PredictorFormula {
 
 namespace {
 
-constexpr std::array<QStringView, kInputCount> kInputNames = {
-    u"Text1", u"Text2", u"Text3", u"Text4", u"Text5", u"Text6", u"Text7", u"Text10"};
-constexpr std::array<QStringView, kOutputCount> kOutputNames = {
-    u"Text8",  u"Text9",  u"Text11", u"Text12", u"Text15", u"Text16",
-    u"Text17", u"Text18", u"zh",     u"Text14", u"Label6"};
+using R = GridRow;
+constexpr QStringView kZero = PredictorText::numberPreset;
+
+constexpr Box kBoxes[] = {
+    {R::DrawOrder, 1, u"Text1", Input::Regular1, kZero},
+    {R::DrawOrder, 2, u"Text2", Input::Regular2, kZero},
+    {R::DrawOrder, 3, u"Text3", Input::Regular3, kZero},
+    {R::DrawOrder, 4, u"Text4", Input::Regular4, kZero},
+    {R::DrawOrder, 5, u"Text5", Input::Regular5, kZero},
+    {R::DrawOrder, 6, u"Text6", Input::Regular6, kZero},
+    // Column 7 holds the label of the special number.
+    {R::DrawOrder, 8, u"Text7", Input::Special, kZero},
+    {R::DrawOrder, 9, u"Text10", Input::Issue, PredictorText::issuePreset, true},
+
+    {R::Ascending, 1, u"Text20", Unused(), kZero},
+    {R::Ascending, 2, u"Text21", Unused(), kZero},
+    {R::Ascending, 3, u"Text22", Unused(), kZero},
+    {R::Ascending, 4, u"Text23", Unused(), kZero},
+    {R::Ascending, 5, u"Text24", Unused(), kZero},
+    {R::Ascending, 6, u"Text25", Unused(), kZero},
+
+    {R::Parity, 1, u"Text8", Output::Parity},
+
+    {R::KillTails, 1, u"Text9", Output::KillTail1},
+    {R::KillTails, 2, u"Text11", Output::KillTail2},
+    {R::KillTails, 3, u"Text15", Output::KillTail3},
+    {R::KillTails, 4, u"Text16", Output::KillTail4},
+    {R::KillTails, 5, u"Text17", Output::KillTail5},
+    {R::KillTails, 6, u"Text18", Output::KillTail6},
+
+    {R::KillSigns, 1, u"Text12", Output::KillSign1},
+    {R::KillSigns, 2, u"Text14", Output::KillSign2},
+    {R::KillSigns, 3, u"Text19", Unused()},
+    {R::KillSigns, 4, u"Text13", Unused()},
+    {R::KillSigns, 9, u"zh", Output::Sum, {}, false, true},
+};
+
+static_assert(std::size(kBoxes) == 26);
+
+template <typename Role> QStringView nameOf(Role role)
+{
+    for (const Box &box : kBoxes) {
+        if (const Role *held = std::get_if<Role>(&box.role); held && *held == role)
+            return box.objectName;
+    }
+    return {};
+}
 
 // The sign the tail of the sum names. This is not the number-to-sign table:
 // 1 to 9 run through the cycle from 鼠, and 0 takes the tenth sign.
@@ -87,14 +129,20 @@ private:
 
 } // namespace
 
+std::span<const Box> boxes()
+{
+    return kBoxes;
+}
+
 QStringView objectName(Input box)
 {
-    return kInputNames[std::size_t(box)];
+    return nameOf(box);
 }
 
 QStringView objectName(Output box)
 {
-    return kOutputNames[std::size_t(box)];
+    // The status line is a label below the grid, not a box.
+    return box == Output::Status ? Control::status : nameOf(box);
 }
 
 Result compute(const Inputs &in)
@@ -103,29 +151,28 @@ Result compute(const Inputs &in)
 
     // 1. The issue and the special number joined as one decimal number; one
     // more than it decides the parity.
-    const std::optional<double> joined = parseNumberText(in[Input::Text10] + in[Input::Text7]);
+    const std::optional<double> joined = parseNumberText(in[Input::Issue] + in[Input::Special]);
     const std::optional<std::int32_t> next = joined ? wholeNumber(*joined + 1) : std::nullopt;
     if (!next)
         return run.fail(1);
-    run.write(Output::Text8, *next % 2 == 0 ? PredictorText::even : PredictorText::odd);
+    run.write(Output::Parity, *next % 2 == 0 ? PredictorText::even : PredictorText::odd);
 
     // 2. to 4. The special number's tail gives two kill tails; the number
     // itself, when it is one of the 49, gives a kill sign.
-    const std::optional<std::int32_t> special = wholeNumber(in[Input::Text7]);
+    const std::optional<std::int32_t> special = wholeNumber(in[Input::Special]);
     if (!special)
         return run.fail(2);
     const int t = tailOf(*special);
-    run.write(Output::Text9, foldTail(t + 2));
-    run.write(Output::Text11, std::abs(t - 2));
+    run.write(Output::KillTail1, foldTail(t + 2));
+    run.write(Output::KillTail2, std::abs(t - 2));
     const bool lottoNumber = *special >= kFirstNumber && *special <= kLastNumber;
-    run.write(Output::Text12, lottoNumber ? signCharacter(attributesOf(*special).sign) : QString());
+    run.write(Output::KillSign1,
+              lottoNumber ? signCharacter(attributesOf(*special).sign) : QString());
 
     // 5. Every regular number must be a number before any of them is used.
-    constexpr std::array<Input, 6> regularBoxes = {Input::Text1, Input::Text2, Input::Text3,
-                                                   Input::Text4, Input::Text5, Input::Text6};
-    std::array<double, 6> regular{};
+    std::array<double, kRegularInputs.size()> regular{};
     for (std::size_t i = 0; i < regular.size(); ++i) {
-        const std::optional<double> value = parseNumberText(in[regularBoxes[i]]);
+        const std::optional<double> value = parseNumberText(in[kRegularInputs[i]]);
         if (!value)
             return run.fail(5);
         regular[i] = *value;
@@ -137,34 +184,34 @@ Result compute(const Inputs &in)
     if (!first)
         return run.fail(6);
     const int firstTail = tailOf(*first);
-    run.write(Output::Text15, firstTail);
+    run.write(Output::KillTail3, firstTail);
 
     const std::optional<std::int32_t> fourth = wholeNumber(regular[3]);
     if (!fourth)
         return run.fail(7);
     const int fourthTail = tailOf(*fourth);
-    run.write(Output::Text16, fourthTail);
-    run.write(Output::Text17, foldTail(fourthTail + t));
-    run.write(Output::Text18, foldTail(firstTail + t));
+    run.write(Output::KillTail4, fourthTail);
+    run.write(Output::KillTail5, foldTail(fourthTail + t));
+    run.write(Output::KillTail6, foldTail(firstTail + t));
 
-    // 10. and 11. The sum goes to zh as text and is read back from that text,
-    // so the sign follows what the box shows (a sum of 2.5000000000000004
+    // 10. and 11. The sum goes to its box as text and is read back from that
+    // text, so the sign follows what the box shows (a sum of 2.5000000000000004
     // shows and reads as 2.5).
     double sum = 0;
     for (double value : regular)
         sum += value;
     const QString sumText = formatNumber(sum);
-    run.write(Output::Zh, sumText);
+    run.write(Output::Sum, sumText);
     const std::optional<std::int32_t> shownSum = wholeNumber(sumText);
     if (!shownSum)
         return run.fail(11);
     const int sumTail = tailOf(*shownSum);
     // A negative tail names no sign, and the box keeps its text.
     if (sumTail >= 0)
-        run.write(Output::Text14, signCharacter(kSumTailSigns[std::size_t(sumTail)]));
+        run.write(Output::KillSign2, signCharacter(kSumTailSigns[std::size_t(sumTail)]));
 
     // 12. Complete: the window stops its timer.
-    run.write(Output::Label6, PredictorText::complete);
+    run.write(Output::Status, PredictorText::complete);
     return run.finish();
 }
 

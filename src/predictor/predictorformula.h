@@ -5,12 +5,16 @@
 // output boxes, in step order, stopping at the first value it cannot read.
 // It is a pure function of those texts: the window owns the timer, the
 // status line's pending text and the error box, and shows what it gets back;
-// anything that replays past draws calls the same function.
+// anything that replays past draws calls the same function. Which box
+// stands where in Form7, and under which control name, is here too (boxes()),
+// so the window only builds what the table says.
 //
 // Reading a text as a number uses parseNumberText (plain decimal form, no
 // locale); reading it as a whole number rounds a fraction to the nearest
 // whole number, a half to the even one, and fails outside the signed 32-bit
 // range. Tails keep the sign of their number (-17 has the tail -7).
+
+#include "predictor/predictortexts.h"
 
 #include <QString>
 #include <QStringView>
@@ -18,36 +22,81 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
+#include <variant>
 
 namespace PredictorFormula {
 
-// The boxes a run reads. The ascending row Text20 .. Text25 is read by nothing.
-enum class Input { Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text10 };
+// The boxes a run reads: the six regular numbers in draw order, the
+// special number and the issue. The ascending row is read by nothing.
+enum class Input { Regular1, Regular2, Regular3, Regular4, Regular5, Regular6, Special, Issue };
 inline constexpr std::size_t kInputCount = 8;
 
-// The boxes a run may write, in the order it writes them. Text19 and Text13
-// are never written.
+// The boxes a run may write, in the order it writes them. The last two kill
+// sign boxes are never written.
 enum class Output {
-    Text8,  // parity to play
-    Text9,  // kill tail 1
-    Text11, // kill tail 2
-    Text12, // kill sign 1
-    Text15, // kill tail 3
-    Text16, // kill tail 4
-    Text17, // kill tail 5
-    Text18, // kill tail 6
-    Zh,     // sum of the six regular numbers
-    Text14, // kill sign 2
-    Label6  // status line, written only by a complete run
+    Parity, // the parity to play, 单 or 双
+    KillTail1,
+    KillTail2,
+    KillSign1,
+    KillTail3,
+    KillTail4,
+    KillTail5,
+    KillTail6,
+    Sum, // of the six regular numbers, in a hidden box
+    KillSign2,
+    Status // the status line, written only by a complete run
 };
 inline constexpr std::size_t kOutputCount = 11;
 
 inline constexpr std::array<Input, kInputCount> kAllInputs = {
-    Input::Text1, Input::Text2, Input::Text3, Input::Text4,
-    Input::Text5, Input::Text6, Input::Text7, Input::Text10};
+    Input::Regular1, Input::Regular2, Input::Regular3, Input::Regular4,
+    Input::Regular5, Input::Regular6, Input::Special,  Input::Issue};
+inline constexpr std::array<Input, 6> kRegularInputs = {Input::Regular1, Input::Regular2,
+                                                        Input::Regular3, Input::Regular4,
+                                                        Input::Regular5, Input::Regular6};
 inline constexpr std::array<Output, kOutputCount> kAllOutputs = {
-    Output::Text8,  Output::Text9,  Output::Text11, Output::Text12, Output::Text15, Output::Text16,
-    Output::Text17, Output::Text18, Output::Zh,     Output::Text14, Output::Label6};
+    Output::Parity,    Output::KillTail1, Output::KillTail2, Output::KillSign1,
+    Output::KillTail3, Output::KillTail4, Output::KillTail5, Output::KillTail6,
+    Output::Sum,       Output::KillSign2, Output::Status};
+
+// Form7's boxes as the window lays them out, on a grid of five rows with
+// each row's label in column 0: one row of the table per box, in the order
+// the window makes them (so also the order Tab moves through them), with
+// its control name and what it is to a run. The window builds every box
+// from this table, and the control names of the inputs and outputs are
+// read from it.
+enum class GridRow { DrawOrder, Ascending, Parity, KillTails, KillSigns };
+inline constexpr std::array<QStringView, 5> kGridRowLabels = {
+    PredictorText::drawOrderLabel, PredictorText::ascendingOrderLabel, PredictorText::parityLabel,
+    PredictorText::killTailsLabel, PredictorText::killSignsLabel};
+
+// A box the run neither reads nor writes: the ascending row and the last
+// two kill signs are for the player's own use.
+using Unused = std::monostate;
+
+struct Box
+{
+    GridRow row;
+    int column; // from 1
+    QStringView objectName;
+    std::variant<Unused, Input, Output> role;
+    QStringView preset = {}; // the text the window opens with
+    bool wide = false;       // the issue, longer than a number
+    bool hidden = false;     // the sum, a step between two results
+};
+
+std::span<const Box> boxes();
+
+// The controls besides the boxes.
+namespace Control {
+inline constexpr QStringView window = u"Form7";
+inline constexpr QStringView heading = u"Label1";
+inline constexpr QStringView status = u"Label6"; // Output::Status
+inline constexpr QStringView confirm = u"Command1";
+inline constexpr QStringView backtest = u"backtestButton";
+inline constexpr QStringView timer = u"Timer1";
+} // namespace Control
 
 // The control names ("Text1", "zh", "Label6"), for finding the boxes.
 QStringView objectName(Input box);

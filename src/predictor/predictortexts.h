@@ -83,6 +83,7 @@ inline constexpr QStringView killTail5Row = u"杀尾5";
 inline constexpr QStringView killTail6Row = u"杀尾6";
 inline constexpr QStringView killSign1Row = u"杀肖1";
 inline constexpr QStringView killSign2Row = u"杀肖2";
+inline constexpr QStringView notTried = u"—"; // a rate of a row without tries
 inline constexpr QStringView verdictNoTries = u"无数据";
 inline constexpr QStringView verdictLikeChance = u"与随机无异";
 inline constexpr QStringView verdictBetter = u"优于随机";

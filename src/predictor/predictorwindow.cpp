@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace Control = PredictorFormula::Control;
 using PredictorFormula::Input;
 using PredictorFormula::Output;
 
@@ -22,28 +23,18 @@ namespace {
 constexpr int kBoxWidth = 40;
 constexpr int kIssueBoxWidth = 90;
 
-// The rows of the window's grid; column 0 holds the row labels.
-enum Row { DrawOrderRow, AscendingRow, ParityRow, KillTailsRow, KillSignsRow };
-
-QLabel *rowLabel(QStringView text, QGridLayout *grid, int row)
-{
-    auto *label = new QLabel(text.toString());
-    grid->addWidget(label, row, 0);
-    return label;
-}
-
 } // namespace
 
 PredictorWindow::PredictorWindow(Dialogs &dialogs, ChartSupportSource charts, QWidget *parent)
     : QWidget(parent, Qt::Window), m_dialogs(dialogs), m_charts(std::move(charts)),
       m_timer(new QTimer(this))
 {
-    setObjectName(QStringLiteral("Form7"));
+    setObjectName(Control::window.toString());
     setWindowTitle(PredictorText::title.toString());
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
     auto *heading = new QLabel(PredictorText::heading.toString(), this);
-    heading->setObjectName(QStringLiteral("Label1"));
+    heading->setObjectName(Control::heading.toString());
     QFont headingFont = heading->font();
     headingFont.setBold(true);
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
@@ -51,18 +42,17 @@ PredictorWindow::PredictorWindow(Dialogs &dialogs, ChartSupportSource charts, QW
 
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
-    createInputRows(grid);
-    createOutputRows(grid);
+    createGrid(grid);
 
     m_status = new QLabel(this);
-    m_status->setObjectName(QStringLiteral("Label6"));
+    m_status->setObjectName(Control::status.toString());
     m_confirm = new QPushButton(PredictorText::confirm.toString(), this);
-    m_confirm->setObjectName(QStringLiteral("Command1"));
+    m_confirm->setObjectName(Control::confirm.toString());
     m_confirm->setDefault(true);
     clickOnEnter(this, m_confirm);
     connect(m_confirm, &QPushButton::clicked, this, &PredictorWindow::confirm);
     auto *backtest = new QPushButton(PredictorText::backtest.toString(), this);
-    backtest->setObjectName(QStringLiteral("backtestButton"));
+    backtest->setObjectName(Control::backtest.toString());
     connect(backtest, &QPushButton::clicked, this, &PredictorWindow::openBacktest);
 
     auto *bottom = new QHBoxLayout;
@@ -76,7 +66,7 @@ PredictorWindow::PredictorWindow(Dialogs &dialogs, ChartSupportSource charts, QW
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setObjectName(Control::timer.toString());
     m_timer->setInterval(kInterval);
     connect(m_timer, &QTimer::timeout, this, &PredictorWindow::run);
 
@@ -84,76 +74,30 @@ PredictorWindow::PredictorWindow(Dialogs &dialogs, ChartSupportSource charts, QW
     centreOnScreen(this);
 }
 
-QLineEdit *PredictorWindow::addBox(const QString &name, const QString &text, QGridLayout *grid,
-                                   int row, int column)
+void PredictorWindow::createGrid(QGridLayout *grid)
 {
-    auto *box = new QLineEdit(text, this);
-    box->setObjectName(name);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFixedWidth(kBoxWidth);
-    grid->addWidget(box, row, column);
-    return box;
-}
+    for (std::size_t row = 0; row < PredictorFormula::kGridRowLabels.size(); ++row)
+        grid->addWidget(new QLabel(PredictorFormula::kGridRowLabels[row].toString()), int(row), 0);
 
-void PredictorWindow::createInputRows(QGridLayout *grid)
-{
-    const QString zero = PredictorText::numberPreset.toString();
-    rowLabel(PredictorText::drawOrderLabel, grid, DrawOrderRow);
-    constexpr std::array<Input, 6> drawOrder = {Input::Text1, Input::Text2, Input::Text3,
-                                                Input::Text4, Input::Text5, Input::Text6};
-    for (std::size_t i = 0; i < drawOrder.size(); ++i) {
-        const Input box = drawOrder[i];
-        m_inputs[std::size_t(box)] = addBox(PredictorFormula::objectName(box).toString(), zero,
-                                            grid, DrawOrderRow, int(i) + 1);
-    }
-    auto *special = new QLabel(PredictorText::specialLabel.toString(), this);
-    special->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(special, DrawOrderRow, 7);
-    m_inputs[std::size_t(Input::Text7)] =
-        addBox(PredictorFormula::objectName(Input::Text7).toString(), zero, grid, DrawOrderRow, 8);
-    QLineEdit *issue = addBox(PredictorFormula::objectName(Input::Text10).toString(),
-                              PredictorText::issuePreset.toString(), grid, DrawOrderRow, 9);
-    issue->setFixedWidth(kIssueBoxWidth);
-    m_inputs[std::size_t(Input::Text10)] = issue;
-
-    // The same numbers in ascending order, for the player's eye only.
-    rowLabel(PredictorText::ascendingOrderLabel, grid, AscendingRow);
-    for (int i = 0; i < 6; ++i)
-        addBox(QStringLiteral("Text%1").arg(20 + i), zero, grid, AscendingRow, i + 1);
-}
-
-void PredictorWindow::createOutputRows(QGridLayout *grid)
-{
-    struct OutputRow
-    {
-        Row row;
-        QStringView label;
-        // Left to right, as many as the row has. No step fills the last two
-        // kill signs, Text19 and Text13.
-        std::array<QStringView, 6> boxes;
-    };
-    const std::array<OutputRow, 3> rows = {{
-        {ParityRow, PredictorText::parityLabel, {u"Text8"}},
-        {KillTailsRow,
-         PredictorText::killTailsLabel,
-         {u"Text9", u"Text11", u"Text15", u"Text16", u"Text17", u"Text18"}},
-        {KillSignsRow, PredictorText::killSignsLabel, {u"Text12", u"Text14", u"Text19", u"Text13"}},
-    }};
-    for (const OutputRow &row : rows) {
-        rowLabel(row.label, grid, row.row);
-        for (std::size_t i = 0; i < row.boxes.size() && !row.boxes[i].isEmpty(); ++i) {
-            QLineEdit *box = addBox(row.boxes[i].toString(), QString(), grid, row.row, int(i) + 1);
-            for (Output output : PredictorFormula::kAllOutputs) {
-                if (PredictorFormula::objectName(output) == row.boxes[i])
-                    m_outputs[std::size_t(output)] = box;
+    for (const PredictorFormula::Box &cell : PredictorFormula::boxes()) {
+        auto *box = new QLineEdit(cell.preset.toString(), this);
+        box->setObjectName(cell.objectName.toString());
+        box->setAlignment(Qt::AlignCenter);
+        box->setFixedWidth(cell.wide ? kIssueBoxWidth : kBoxWidth);
+        if (cell.hidden)
+            box->hide();
+        grid->addWidget(box, int(cell.row), cell.column);
+        if (const Input *input = std::get_if<Input>(&cell.role)) {
+            m_inputs[std::size_t(*input)] = box;
+            if (*input == Input::Special) {
+                auto *special = new QLabel(PredictorText::specialLabel.toString(), this);
+                special->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                grid->addWidget(special, int(cell.row), cell.column - 1);
             }
+        } else if (const Output *output = std::get_if<Output>(&cell.role)) {
+            m_outputs[std::size_t(*output)] = box;
         }
     }
-
-    QLineEdit *sum = addBox(PredictorFormula::objectName(Output::Zh).toString(), QString(), grid,
-                            KillSignsRow, 9);
-    sum->hide();
-    m_outputs[std::size_t(Output::Zh)] = sum;
 }
 
 void PredictorWindow::closeEvent(QCloseEvent *event)
@@ -215,7 +159,7 @@ void PredictorWindow::showResult(const PredictorFormula::Result &result)
         const std::optional<QString> &text = result[box];
         if (!text)
             continue;
-        if (box == Output::Label6)
+        if (box == Output::Status)
             m_status->setText(*text);
         else
             m_outputs[std::size_t(box)]->setText(*text);

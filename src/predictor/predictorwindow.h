@@ -36,10 +36,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QLineEdit *addBox(const QString &name, const QString &text, QGridLayout *grid, int row,
-                      int column);
-    void createInputRows(QGridLayout *grid);
-    void createOutputRows(QGridLayout *grid);
+    void createGrid(QGridLayout *grid);
 
     void confirm();
     void openBacktest();
@@ -49,7 +46,7 @@ private:
     Dialogs &m_dialogs;
     ChartSupportSource m_charts;
     std::array<QLineEdit *, PredictorFormula::kInputCount> m_inputs{};
-    // Label6 is the status line, not a box: its slot stays empty.
+    // The status line is a label, not a box: its slot stays empty.
     std::array<QLineEdit *, PredictorFormula::kOutputCount> m_outputs{};
     QLabel *m_status = nullptr;
     QPushButton *m_confirm = nullptr;

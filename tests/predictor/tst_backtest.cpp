@@ -11,18 +11,18 @@ using namespace Qt::StringLiterals;
 using BackTest::Output;
 using BackTest::Verdict;
 
-Q_DECLARE_METATYPE(BackTest::Output)
+Q_DECLARE_METATYPE(PredictorFormula::Output)
 Q_DECLARE_METATYPE(BackTest::Verdict)
 
 namespace {
 
 // The texts of the boxes a pair is checked on, in the report's row order:
-// Text8, Text9, Text11, Text15, Text16, Text17, Text18, Text12, Text14.
+// the parity, the kill tails 1 to 6, the kill signs 1 and 2.
 QString predicted(const PredictorFormula::Result &result)
 {
     QStringList texts;
-    for (Output output : BackTest::kAllOutputs)
-        texts.append(result[BackTest::box(output)].value_or(u"-"_s));
+    for (const BackTest::Row &row : BackTest::kRows)
+        texts.append(result[row.output].value_or(u"-"_s));
     return texts.join(u' ');
 }
 
@@ -147,8 +147,8 @@ void TstBackTest::agreesWithThePredictorOnEveryDraw()
     QCOMPARE(report.failedRuns, 0);
 
     using PredictorFormula::Input;
-    const std::array<Input, 6> drawOrder = {Input::Text1, Input::Text2, Input::Text3,
-                                            Input::Text4, Input::Text5, Input::Text6};
+    const std::array<Input, 6> drawOrder = {Input::Regular1, Input::Regular2, Input::Regular3,
+                                            Input::Regular4, Input::Regular5, Input::Regular6};
     for (qsizetype i = 0; i < report.pairs.size(); ++i) {
         const BackTest::Pair &pair = report.pairs[i];
         const GeneratedDraw &earlier = draws[std::size_t(i)];
@@ -158,13 +158,14 @@ void TstBackTest::agreesWithThePredictorOnEveryDraw()
         PredictorFormula::Inputs typed;
         for (std::size_t k = 0; k < 6; ++k)
             typed[drawOrder[k]] = numberText(earlier.regular[k]);
-        typed[Input::Text7] = numberText(earlier.special);
-        typed[Input::Text10] = earlier.issue;
+        typed[Input::Special] = numberText(earlier.special);
+        typed[Input::Issue] = earlier.issue;
         QCOMPARE(pair.prediction.written, PredictorFormula::compute(typed).written);
 
-        for (Output output : BackTest::kAllOutputs) {
-            const QString text = *pair.prediction[BackTest::box(output)];
-            const std::optional<BackTest::Try> &t = pair.tries[std::size_t(output)];
+        for (const BackTest::Row &row : BackTest::kRows) {
+            const Output output = row.output;
+            const QString text = *pair.prediction[output];
+            const std::optional<BackTest::Try> &t = pair.tries[BackTest::rowOf(output)];
             QVERIFY(t);
             bool held = false;
             int favourable = 0;
@@ -198,9 +199,9 @@ void TstBackTest::agreesWithThePredictorOnEveryDraw()
 void TstBackTest::randomDrawsShowNoEdge()
 {
     const BackTest::Report report = reportOf(csvOf(generatedDraws(3000, 2004)));
-    for (Output output : BackTest::kAllOutputs) {
-        const BackTest::Summary &s = report[output];
-        const QByteArray name = BackTest::label(output).toString().toUtf8();
+    for (const BackTest::Row &row : BackTest::kRows) {
+        const BackTest::Summary &s = report[row.output];
+        const QByteArray name = row.label.toString().toUtf8();
         QCOMPARE(s.tries, 2999);
         QVERIFY2(s.verdict == Verdict::LikeChance, name);
         QVERIFY2(std::abs(s.difference) < 3, name);
@@ -263,8 +264,8 @@ void TstBackTest::failedRunsAreNotTried()
     QCOMPARE(report.failedRuns, 1);
     QCOMPARE(holds(report.pairs[0]), u"---------"_s);
     QCOMPARE(holds(report.pairs[1]), u"111011111"_s);
-    for (Output output : BackTest::kAllOutputs)
-        QCOMPARE(report[output].tries, 1);
+    for (const BackTest::Row &row : BackTest::kRows)
+        QCOMPARE(report[row.output].tries, 1);
 }
 
 void TstBackTest::stopsWhenAsked()

@@ -269,7 +269,7 @@ void TstBacktestWindow::sampleHistoryDrawsTheRateOfTheChosenRow()
     QCOMPARE(rate->at(0).x(), 50.0);
 
     auto *table = window->findChild<QTableWidget *>(u"outputTable"_s);
-    table->setCurrentCell(int(BackTest::Output::KillSign2), 0);
+    table->setCurrentCell(int(BackTest::rowOf(BackTest::Output::KillSign2)), 0);
     QCOMPARE(chart->title(), u"杀肖2：每50次滑动准确率"_s);
     QCOMPARE(qobject_cast<QLineSeries *>(chart->series().first())->count(), 250);
 }
@@ -311,8 +311,8 @@ void TstBacktestWindow::agreesWithWhatForm7Shows()
     timer->start(0);
     QVERIFY(ticked.wait());
 
-    for (BackTest::Output output : BackTest::kAllOutputs) {
-        const PredictorFormula::Output box = BackTest::box(output);
+    for (const BackTest::Row &row : BackTest::kRows) {
+        const PredictorFormula::Output box = row.output;
         const QString name = PredictorFormula::objectName(box).toString();
         QCOMPARE(m_form->findChild<QLineEdit *>(name)->text(),
                  report->pairs[pair].prediction[box].value_or(u"<none>"_s));

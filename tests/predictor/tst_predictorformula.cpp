@@ -1,6 +1,8 @@
 #include "predictor/predictorformula.h"
 
 #include <QLocale>
+#include <QPair>
+#include <QSet>
 #include <QStringList>
 #include <QTest>
 
@@ -12,7 +14,7 @@ namespace {
 const QString kKept = u"<kept>"_s;
 const QString kFortyDigits = u"1234567890123456789012345678901234567890"_s;
 
-// The draw as the six boxes Text1 .. Text6, separated by single spaces; two
+// The draw as the six regular-number boxes, separated by single spaces; two
 // spaces in a row stand for an empty box.
 Inputs inputsOf(const QString &draw, const QString &special, const QString &issue)
 {
@@ -20,12 +22,12 @@ Inputs inputsOf(const QString &draw, const QString &special, const QString &issu
     if (numbers.size() != 6)
         qFatal("a draw needs six boxes");
     Inputs in;
-    const std::array<Input, 6> boxes = {Input::Text1, Input::Text2, Input::Text3,
-                                        Input::Text4, Input::Text5, Input::Text6};
+    const std::array<Input, 6> boxes = {Input::Regular1, Input::Regular2, Input::Regular3,
+                                        Input::Regular4, Input::Regular5, Input::Regular6};
     for (int i = 0; i < 6; ++i)
         in[boxes[i]] = numbers[i];
-    in[Input::Text7] = special;
-    in[Input::Text10] = issue;
+    in[Input::Special] = special;
+    in[Input::Issue] = issue;
     return in;
 }
 
@@ -34,12 +36,12 @@ QString shown(const Result &result, Output box)
     return result[box].value_or(kKept);
 }
 
-// The kill tails left to right: Text9, Text11, Text15, Text16, Text17, Text18.
+// The kill tails 1 to 6, as they stand left to right.
 QString killTails(const Result &result)
 {
     QStringList tails;
-    for (Output box : {Output::Text9, Output::Text11, Output::Text15, Output::Text16,
-                       Output::Text17, Output::Text18})
+    for (Output box : {Output::KillTail1, Output::KillTail2, Output::KillTail3, Output::KillTail4,
+                       Output::KillTail5, Output::KillTail6})
         tails.append(shown(result, box));
     return tails.join(u' ');
 }
@@ -50,7 +52,7 @@ QString writtenBoxes(const Result &result)
 {
     QStringList written;
     for (Output box : kAllOutputs) {
-        if (box != Output::Label6 && result[box])
+        if (box != Output::Status && result[box])
             written.append(objectName(box).toString() + u'=' + *result[box]);
     }
     return written.join(u' ');
@@ -69,6 +71,7 @@ private Q_SLOTS:
     void completeRuns();
     void failedRuns_data();
     void failedRuns();
+    void layoutHasEachBoxOnce();
 
 private:
     QLocale m_savedLocale;
@@ -194,12 +197,12 @@ void TstPredictorFormula::completeRuns()
     const Result result = compute(inputsOf(draw, special, issue));
 
     QVERIFY(result.complete());
-    QCOMPARE(shown(result, Output::Text8), parity);
+    QCOMPARE(shown(result, Output::Parity), parity);
     QCOMPARE(killTails(result), tails);
-    QCOMPARE(shown(result, Output::Text12), sign1);
-    QCOMPARE(shown(result, Output::Zh), sum);
-    QCOMPARE(shown(result, Output::Text14), sign2);
-    QCOMPARE(shown(result, Output::Label6), u"杀码完成(六合无绝对,请小心参考)"_s);
+    QCOMPARE(shown(result, Output::KillSign1), sign1);
+    QCOMPARE(shown(result, Output::Sum), sum);
+    QCOMPARE(shown(result, Output::KillSign2), sign2);
+    QCOMPARE(shown(result, Output::Status), u"杀码完成(六合无绝对,请小心参考)"_s);
 }
 
 void TstPredictorFormula::failedRuns_data()
@@ -270,7 +273,36 @@ void TstPredictorFormula::failedRuns()
     QCOMPARE(result.failure->text.toString(),
              u"您输入的开奖号码或期数有误,查检是否有非数字,请重新输入"_s);
     QCOMPARE(writtenBoxes(result), written);
-    QVERIFY(!result[Output::Label6]);
+    QVERIFY(!result[Output::Status]);
+}
+
+// Every input and every written box stands in the layout exactly once, each
+// in a place of its own, so the window can neither lose a box nor put two
+// on one spot; the status line alone is no box.
+void TstPredictorFormula::layoutHasEachBoxOnce()
+{
+    std::array<int, kInputCount> inputs{};
+    std::array<int, kOutputCount> outputs{};
+    QSet<QString> names;
+    QSet<QPair<int, int>> places;
+    for (const Box &box : boxes()) {
+        if (const Input *input = std::get_if<Input>(&box.role))
+            ++inputs[std::size_t(*input)];
+        if (const Output *output = std::get_if<Output>(&box.role))
+            ++outputs[std::size_t(*output)];
+        const QString name = box.objectName.toString();
+        QVERIFY2(!name.isEmpty() && !names.contains(name), qPrintable(name));
+        names.insert(name);
+        QVERIFY2(box.column >= 1, qPrintable(name));
+        const QPair<int, int> place(int(box.row), box.column);
+        QVERIFY2(!places.contains(place), qPrintable(name));
+        places.insert(place);
+    }
+    for (Input input : kAllInputs)
+        QCOMPARE(inputs[std::size_t(input)], 1);
+    for (Output output : kAllOutputs)
+        QCOMPARE(outputs[std::size_t(output)], output == Output::Status ? 0 : 1);
+    QVERIFY(!names.contains(PredictorFormula::objectName(Output::Status).toString()));
 }
 
 QTEST_GUILESS_MAIN(TstPredictorFormula)

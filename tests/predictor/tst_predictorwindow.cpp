@@ -326,11 +326,13 @@ void TstPredictorWindow::timerWaitsWhileTheBoxIsUp()
 void TstPredictorWindow::secondClickStartsTheWaitAgain()
 {
     clickConfirm();
-    QTest::qWait(1500);
+    // Most of the wait gone by, without waiting: one second of it is left.
+    timer()->start(1000);
     const int before = timer()->remainingTime();
     QVERIFY(before <= 4000);
     clickConfirm();
     QVERIFY(timer()->remainingTime() > before + 500);
+    QCOMPARE(timer()->interval(), 5000);
     QCOMPARE(status()->text(), kPending);
     QVERIFY(m_dialogs.shown().isEmpty());
 }
