@@ -64,11 +64,11 @@ void BenchActions::cellPress()
     QBENCHMARK
     {
         if (sign) {
-            board.pressSign(ZodiacSign::Monkey, CellButton::Left);
-            board.pressSign(ZodiacSign::Monkey, CellButton::Right);
+            board.pressSign(ZodiacSign::Monkey, Qt::LeftButton);
+            board.pressSign(ZodiacSign::Monkey, Qt::RightButton);
         } else {
-            board.pressNumber(7, CellButton::Left);
-            board.pressNumber(7, CellButton::Right);
+            board.pressNumber(7, Qt::LeftButton);
+            board.pressNumber(7, Qt::RightButton);
         }
     }
     QVERIFY(board.isRemaining(7));
@@ -116,8 +116,8 @@ void BenchActions::exportRoundTrip()
     const DataFolder folder(dir.path());
     BoardState board;
     board.setSignOnlyMode(signOnly);
-    board.pressNumber(7, CellButton::Left);
-    board.pressSign(ZodiacSign::Rat, CellButton::Left);
+    board.pressNumber(7, Qt::LeftButton);
+    board.pressSign(ZodiacSign::Rat, Qt::LeftButton);
     bool ok = true;
     QBENCHMARK
     {

@@ -9,14 +9,14 @@ BoardState::BoardState() : m_history(BoardText::historyStart.toString())
     m_signShown.fill(true);
 }
 
-void BoardState::pressNumber(LottoNumber n, CellButton button)
+void BoardState::pressNumber(LottoNumber n, Qt::MouseButton button)
 {
-    setNumber(n, button == CellButton::Right);
+    setNumber(n, button == Qt::RightButton);
 }
 
-void BoardState::pressSign(ZodiacSign sign, CellButton button)
+void BoardState::pressSign(ZodiacSign sign, Qt::MouseButton button)
 {
-    const bool restore = button == CellButton::Right;
+    const bool restore = button == Qt::RightButton;
     if (m_signOnlyMode) {
         m_signShown[int(sign)] = restore;
         return;

@@ -9,11 +9,9 @@
 #include "model/numbertables.h"
 
 #include <QString>
+#include <Qt>
 
 #include <array>
-
-// Which mouse button pressed a cell: the right one restores, any other kills.
-enum class CellButton { Left, Right, Middle };
 
 struct CategoryItem;
 
@@ -22,8 +20,9 @@ class BoardState
 public:
     BoardState();
 
-    void pressNumber(LottoNumber n, CellButton button);
-    void pressSign(ZodiacSign sign, CellButton button);
+    // The right button restores, any other kills.
+    void pressNumber(LottoNumber n, Qt::MouseButton button);
+    void pressSign(ZodiacSign sign, Qt::MouseButton button);
     void setNumber(LottoNumber n, bool remaining);
     void appendHistory(const QString &entry);
     // What "01.全部还原" does once the player has confirmed it; the modes stay.

@@ -45,18 +45,6 @@ QColor waveColour(WaveColour wave)
     return Qt::black;
 }
 
-CellButton cellButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::RightButton:
-        return CellButton::Right;
-    case Qt::MiddleButton:
-        return CellButton::Middle;
-    default:
-        return CellButton::Left;
-    }
-}
-
 // Sign cells are numbered from 牛 (Label101) to 鼠 (Label112).
 QString signCellName(ZodiacSign sign)
 {
@@ -124,7 +112,7 @@ void MainWindow::createBoard()
         const int column = int(sign);
         auto *cell = makeCell(signCellName(sign), signCharacter(sign), Qt::black, 14, central);
         connect(cell, &ClickableCell::pressed, this, [this, sign](Qt::MouseButton button) {
-            m_board.pressSign(sign, cellButton(button));
+            m_board.pressSign(sign, button);
             refresh();
         });
         m_signCells[int(sign)] = cell;
@@ -136,7 +124,7 @@ void MainWindow::createBoard()
                 makeCell(QStringLiteral("Label%1").arg(n), numberText(n),
                          waveColour(attributesOf(n).wave), n == kLastNumber ? 16 : 14, central);
             connect(numberCell, &ClickableCell::pressed, this, [this, n](Qt::MouseButton button) {
-                m_board.pressNumber(n, cellButton(button));
+                m_board.pressNumber(n, button);
                 refresh();
             });
             m_numberCells[n - 1] = numberCell;

@@ -93,8 +93,8 @@ void TstBoardExport::exportFiles()
     if (fixtureName.contains(QStringLiteral("01-13")))
         keepOnly(board, {1, 13});
     if (fixtureName.contains(QStringLiteral("no-rat-ox"))) {
-        board.pressSign(ZodiacSign::Rat, CellButton::Left);
-        board.pressSign(ZodiacSign::Ox, CellButton::Middle);
+        board.pressSign(ZodiacSign::Rat, Qt::LeftButton);
+        board.pressSign(ZodiacSign::Ox, Qt::MiddleButton);
         keepOnly(board, {}); // numbers never reach a sign export
     }
 
@@ -171,7 +171,7 @@ void TstBoardExport::staleNumberFileIsRemovedBeforeASignExport()
     BoardState board;
     QVERIFY(BoardExport::write(board, *m_folder));
     board.setSignOnlyMode(true);
-    board.pressSign(ZodiacSign::Rat, CellButton::Left);
+    board.pressSign(ZodiacSign::Rat, Qt::LeftButton);
     QVERIFY(BoardExport::write(board, *m_folder));
     QVERIFY(!QFile::exists(path("killxiao")));
     QCOMPARE(BoardExport::read(*m_folder).text.value_or(QString()),

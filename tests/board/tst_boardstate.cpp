@@ -76,20 +76,20 @@ void TstBoardState::freshBoard()
 void TstBoardState::numberPress_data()
 {
     QTest::addColumn<bool>("startEliminated");
-    QTest::addColumn<CellButton>("button");
+    QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("left kills") << false << CellButton::Left << QStringLiteral("×");
-    QTest::newRow("middle kills") << false << CellButton::Middle << QStringLiteral("×");
-    QTest::newRow("right on remaining keeps") << false << CellButton::Right << QStringLiteral("07");
-    QTest::newRow("right restores") << true << CellButton::Right << QStringLiteral("07");
-    QTest::newRow("left on eliminated keeps") << true << CellButton::Left << QStringLiteral("×");
+    QTest::newRow("left kills") << false << Qt::LeftButton << QStringLiteral("×");
+    QTest::newRow("middle kills") << false << Qt::MiddleButton << QStringLiteral("×");
+    QTest::newRow("right on remaining keeps") << false << Qt::RightButton << QStringLiteral("07");
+    QTest::newRow("right restores") << true << Qt::RightButton << QStringLiteral("07");
+    QTest::newRow("left on eliminated keeps") << true << Qt::LeftButton << QStringLiteral("×");
 }
 
 void TstBoardState::numberPress()
 {
     QFETCH(bool, startEliminated);
-    QFETCH(CellButton, button);
+    QFETCH(Qt::MouseButton, button);
     QFETCH(QString, expected);
 
     for (bool undo : {false, true}) {
@@ -109,38 +109,37 @@ void TstBoardState::numberPress()
 void TstBoardState::signPress_data()
 {
     QTest::addColumn<bool>("signOnly");
-    QTest::addColumn<CellButton>("button");
+    QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QString>("numbersAfter");
     QTest::addColumn<QString>("signsAfter");
 
     // Before the press: 01 and 02 and the 猴 and 羊 sign cells are eliminated.
     QTest::newRow("kill numbers, sign cell stays")
-        << false << CellButton::Left << QStringLiteral("01 02 13 25 37 49")
-        << QStringLiteral("羊猴");
+        << false << Qt::LeftButton << QStringLiteral("01 02 13 25 37 49") << QStringLiteral("羊猴");
     QTest::newRow("middle kills like left")
-        << false << CellButton::Middle << QStringLiteral("01 02 13 25 37 49")
+        << false << Qt::MiddleButton << QStringLiteral("01 02 13 25 37 49")
         << QStringLiteral("羊猴");
     QTest::newRow("restore numbers and sign cell")
-        << false << CellButton::Right << QStringLiteral("02") << QStringLiteral("羊");
+        << false << Qt::RightButton << QStringLiteral("02") << QStringLiteral("羊");
     QTest::newRow("sign only: kill sign cell only")
-        << true << CellButton::Left << QStringLiteral("01 02") << QStringLiteral("羊猴");
+        << true << Qt::LeftButton << QStringLiteral("01 02") << QStringLiteral("羊猴");
     QTest::newRow("sign only: restore sign cell only")
-        << true << CellButton::Right << QStringLiteral("01 02") << QStringLiteral("羊");
+        << true << Qt::RightButton << QStringLiteral("01 02") << QStringLiteral("羊");
 }
 
 void TstBoardState::signPress()
 {
     QFETCH(bool, signOnly);
-    QFETCH(CellButton, button);
+    QFETCH(Qt::MouseButton, button);
     QFETCH(QString, numbersAfter);
     QFETCH(QString, signsAfter);
 
     BoardState board;
     board.setSignOnlyMode(true);
-    board.pressSign(ZodiacSign::Monkey, CellButton::Left);
-    board.pressSign(ZodiacSign::Goat, CellButton::Left);
-    board.pressNumber(1, CellButton::Left);
-    board.pressNumber(2, CellButton::Left);
+    board.pressSign(ZodiacSign::Monkey, Qt::LeftButton);
+    board.pressSign(ZodiacSign::Goat, Qt::LeftButton);
+    board.pressNumber(1, Qt::LeftButton);
+    board.pressNumber(2, Qt::LeftButton);
 
     board.setSignOnlyMode(signOnly);
     board.pressSign(ZodiacSign::Monkey, button);
@@ -153,13 +152,13 @@ void TstBoardState::signOnlyThenRestoreBringsBackCategoryKills()
 {
     BoardState board;
     board.setSignOnlyMode(true);
-    board.pressSign(ZodiacSign::Monkey, CellButton::Left);
+    board.pressSign(ZodiacSign::Monkey, Qt::LeftButton);
     QCOMPARE(board.signCellText(ZodiacSign::Monkey), QStringLiteral("×"));
     QCOMPARE(eliminatedNumbers(board), QString());
 
     board.setSignOnlyMode(false);
     board.applyCategory(item(QStringLiteral("dian"))); // all odd numbers
-    board.pressSign(ZodiacSign::Monkey, CellButton::Right);
+    board.pressSign(ZodiacSign::Monkey, Qt::RightButton);
     QCOMPARE(board.signCellText(ZodiacSign::Monkey), QStringLiteral("猴"));
     for (LottoNumber n : {1, 13, 25, 37, 49})
         QCOMPARE(board.numberCellText(n), numberText(n));
@@ -172,7 +171,7 @@ void TstBoardState::resetRestoresEverythingButTheModes()
     board.setUndoMode(false);
     board.applyCategory(item(QStringLiteral("red")));
     board.setSignOnlyMode(true);
-    board.pressSign(ZodiacSign::Pig, CellButton::Left);
+    board.pressSign(ZodiacSign::Pig, Qt::LeftButton);
     board.setUndoMode(true);
 
     board.resetAll();
@@ -286,7 +285,7 @@ void TstBoardState::categoriesNeverTouchSignCells()
 {
     BoardState board;
     board.setSignOnlyMode(true);
-    board.pressSign(ZodiacSign::Dog, CellButton::Left);
+    board.pressSign(ZodiacSign::Dog, Qt::LeftButton);
     board.setSignOnlyMode(false);
     for (const char *tail : {"a", "c", "e", "g", "v"})
         board.applyCategory(item(QString::fromLatin1(tail)));
