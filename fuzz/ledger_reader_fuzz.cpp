@@ -49,9 +49,9 @@ LedgerSheet markedSheet()
     LedgerSheet sheet;
     for (int i = 0; i < kLedgerFieldCount; ++i)
         sheet.setText(LedgerField(i), QStringLiteral("x"));
-    sheet.setText(LedgerField::date, QStringLiteral("1"));
-    sheet.setText(LedgerField::Text50, QStringLiteral("1"));
-    sheet.setText(LedgerField::Label21, QStringLiteral("2"));
+    sheet.setText(LedgerField::Issue, QStringLiteral("1"));
+    sheet.setText(LedgerField::RunningIssue, QStringLiteral("1"));
+    sheet.setText(LedgerField::RunningTotal, QStringLiteral("2"));
     return sheet;
 }
 
@@ -88,7 +88,7 @@ void checkOpen(const LedgerSheet &before, const DataFolder &folder, const DataFo
     bool encodable = true;
     for (int i = 0; i < kLedgerFieldCount; ++i) {
         const auto f = LedgerField(i);
-        if (f == LedgerField::Label21 || isIssueField(f))
+        if (f == LedgerField::RunningTotal || isIssueField(f))
             continue;
         check(opened.sheet.text(f) == before.text(f),
               "打开 changed a field the file does not hold");
@@ -100,9 +100,9 @@ void checkOpen(const LedgerSheet &before, const DataFolder &folder, const DataFo
         quoteFree = quoteFree && !texts->at(qsizetype(i)).contains(u'"');
         encodable = encodable && roundTripsThroughGbk(texts->at(qsizetype(i)));
     }
-    const std::optional<double> net = parseNumberText(opened.sheet.text(LedgerField::Label20));
+    const std::optional<double> net = parseNumberText(opened.sheet.text(LedgerField::NetResult));
     check(net.has_value(), "打开 added a net result that is no number");
-    check(opened.sheet.text(LedgerField::Label21) == formatNumber(*net + 2),
+    check(opened.sheet.text(LedgerField::RunningTotal) == formatNumber(*net + 2),
           "打开 added something else than the net result");
 
     // Saved elsewhere and read back, the sheet is the same; a text with a
@@ -125,12 +125,13 @@ void checkRunningTotal(const LedgerSheet &before, const DataFolder &folder)
     }
     for (int i = 0; i < kLedgerFieldCount; ++i) {
         const auto f = LedgerField(i);
-        if (f == LedgerField::Label21 || f == LedgerField::Label19 || f == LedgerField::Label22 ||
-            f == LedgerField::Text50)
+        if (f == LedgerField::RunningTotal || f == LedgerField::RunningVerdict ||
+            f == LedgerField::RunningAmount || f == LedgerField::RunningIssue)
             continue;
         check(pressed.sheet.text(f) == before.text(f), "确定 changed a field it does not own");
     }
-    check(pressed.sheet.text(LedgerField::Text50) == QStringLiteral("2"), "确定 did not move on");
+    check(pressed.sheet.text(LedgerField::RunningIssue) == QStringLiteral("2"),
+          "确定 did not move on");
 }
 
 void checkOdds(const LedgerSheet &before, const DataFolder &folder)
@@ -140,14 +141,15 @@ void checkOdds(const LedgerSheet &before, const DataFolder &folder)
         RecordFile::readTexts(folder.pathOf(QStringLiteral("data")).value(), 3);
     for (int i = 0; i < kLedgerFieldCount; ++i) {
         const auto f = LedgerField(i);
-        if (texts && (f == LedgerField::Te8 || f == LedgerField::Te14 || f == LedgerField::Te15))
+        if (texts && (f == LedgerField::NumberOdds || f == LedgerField::ParityOdds ||
+                      f == LedgerField::SizeOdds))
             continue;
         check(read.text(f) == before.text(f), "the odds read changed another field");
     }
     if (texts) {
-        check(read.text(LedgerField::Te8) == texts->at(0) &&
-                  read.text(LedgerField::Te14) == texts->at(1) &&
-                  read.text(LedgerField::Te15) == texts->at(2),
+        check(read.text(LedgerField::NumberOdds) == texts->at(0) &&
+                  read.text(LedgerField::ParityOdds) == texts->at(1) &&
+                  read.text(LedgerField::SizeOdds) == texts->at(2),
               "the odds read are not the file's");
     }
 }

@@ -27,19 +27,19 @@ LedgerSheet fullSheet(const QString &issue)
     LedgerSheet sheet;
     for (LottoNumber n = kFirstNumber; n <= kLastNumber; ++n)
         sheet.setText(amountField(n), QString::number(n * 10 + 0.25));
-    sheet.setText(LedgerField::d, QStringLiteral("100"));
-    sheet.setText(LedgerField::s, QStringLiteral("200.5"));
-    sheet.setText(LedgerField::b, QStringLiteral("300"));
-    sheet.setText(LedgerField::x, QStringLiteral("400"));
-    sheet.setText(LedgerField::Te8, QStringLiteral("40"));
-    sheet.setText(LedgerField::Te14, QStringLiteral("1.95"));
-    sheet.setText(LedgerField::Te15, QStringLiteral("1.9"));
-    sheet.setText(LedgerField::date, issue);
+    sheet.setText(LedgerField::StakeOnOdd, QStringLiteral("100"));
+    sheet.setText(LedgerField::StakeOnEven, QStringLiteral("200.5"));
+    sheet.setText(LedgerField::StakeOnBig, QStringLiteral("300"));
+    sheet.setText(LedgerField::StakeOnSmall, QStringLiteral("400"));
+    sheet.setText(LedgerField::NumberOdds, QStringLiteral("40"));
+    sheet.setText(LedgerField::ParityOdds, QStringLiteral("1.95"));
+    sheet.setText(LedgerField::SizeOdds, QStringLiteral("1.9"));
+    sheet.setText(LedgerField::Issue, issue);
     const QString drawn[] = {QStringLiteral("03"), QStringLiteral("15"), QStringLiteral("22"),
                              QStringLiteral("31"), QStringLiteral("40"), QStringLiteral("48")};
     for (int i = 0; i < 6; ++i)
-        sheet.setText(LedgerField(int(LedgerField::Te1) + i), drawn[i]);
-    sheet.setText(LedgerField::Te7, QStringLiteral("07"));
+        sheet.setText(LedgerField(int(LedgerField::DrawnRegular1) + i), drawn[i]);
+    sheet.setText(LedgerField::DrawnSpecial, QStringLiteral("07"));
     return Settlement::settle(sheet).sheet;
 }
 
@@ -75,7 +75,7 @@ void BenchLedger::settle()
         outcome = Settlement::settle(sheet);
     }
     QVERIFY(outcome.boxes.isEmpty());
-    QCOMPARE(outcome.sheet.text(LedgerField::Label13), QStringLiteral("07"));
+    QCOMPARE(outcome.sheet.text(LedgerField::SettledSpecial), QStringLiteral("07"));
 }
 
 void BenchLedger::saveAndOpen_data()
@@ -127,11 +127,11 @@ void BenchLedger::runningTotalOver1000Issues()
     QBENCHMARK
     {
         sheet = LedgerSheet();
-        sheet.setText(LedgerField::Text50, QStringLiteral("1"));
+        sheet.setText(LedgerField::RunningIssue, QStringLiteral("1"));
         for (int i = 0; i < kIssues; ++i)
             sheet = RunningTotal::addNextIssue(sheet, folder).sheet;
     }
-    QCOMPARE(sheet.text(LedgerField::Text50), QString::number(kIssues + 1));
+    QCOMPARE(sheet.text(LedgerField::RunningIssue), QString::number(kIssues + 1));
 }
 
 QTEST_GUILESS_MAIN(BenchLedger)

@@ -34,7 +34,7 @@ bool fillFolder(const QTemporaryDir &dir, int count)
     QList<QByteArray> files;
     for (LottoNumber special = kFirstNumber; special <= kLastNumber; ++special) {
         const MadeUpIssue made{
-            {7, 12, 25, 33, 48}, 10, LedgerField::d, 20, QString::number(special)};
+            {7, 12, 25, 33, 48}, 10, LedgerField::StakeOnOdd, 20, QString::number(special)};
         if (!saveMadeUpIssue(folder, issue, made))
             return false;
         files.append(issueFileBytes(folder, issue));

@@ -82,7 +82,7 @@ LedgerOutcome applyAssistedInput(const LedgerSheet &sheet, const AssistedEntry &
         ok = value.has_value();
         sum += value.value_or(0);
     }
-    if (!ok || !next.setNumber(LedgerField::zs, sum))
+    if (!ok || !next.setNumber(LedgerField::NumbersStake, sum))
         return withBox(std::move(outcome), T::calculateFailedTitle, T::calculateFailed);
     outcome.sheet = std::move(next);
     return outcome;

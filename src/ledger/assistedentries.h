@@ -39,7 +39,7 @@ QList<LottoNumber> entryMembers(const AssistedEntry &entry);
 // The first line, CR LF, and the line that says to press OK.
 QString promptOf(const AssistedEntry &entry);
 
-// Adds the entered amount to every member's amount and brings zs up to date.
+// Adds the entered amount to every member's amount and brings the stake on numbers up to date.
 // Nothing was entered (Cancel) or a text that does not convert: nothing
 // changes and nothing is shown. A member's amount that does not convert, or a
 // sum that would not be a finite number: nothing changes and the box of 计算

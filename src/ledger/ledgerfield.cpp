@@ -24,36 +24,36 @@ struct NamedField
 
 // Everything after the 49 amounts, in LedgerField order.
 constexpr NamedField kNamed[] = {
-    {F::d, u"d", Role::FilteredEntry, T::oddBet, {}},
-    {F::s, u"s", Role::FilteredEntry, T::evenBet, {}},
-    {F::b, u"b", Role::FilteredEntry, T::bigBet, {}},
-    {F::x, u"x", Role::FilteredEntry, T::smallBet, {}},
-    {F::Te8, u"Te8", Role::FilteredEntry, T::numberOdds, {}},
-    {F::Te14, u"Te14", Role::FreeEntry, T::parityOdds, {}},
-    {F::Te15, u"Te15", Role::FilteredEntry, T::sizeOdds, {}},
-    {F::date, u"date", Role::FilteredEntry, T::issueBefore, T::issueAfter},
-    {F::Te1, u"Te1", Role::FilteredEntry, T::regularNumbers, {}},
-    {F::Te2, u"Te2", Role::FilteredEntry, {}, {}},
-    {F::Te3, u"Te3", Role::FilteredEntry, {}, {}},
-    {F::Te4, u"Te4", Role::FilteredEntry, {}, {}},
-    {F::Te5, u"Te5", Role::FilteredEntry, {}, {}},
-    {F::Te6, u"Te6", Role::FilteredEntry, {}, {}},
-    {F::Te7, u"Te7", Role::FilteredEntry, T::specialNumber, {}},
-    {F::zs, u"zs", Role::Result, T::numberTotal, T::yuan},
-    {F::xzzje, u"xzzje", Role::Result, T::stakeTotal, T::yuan},
-    {F::Label13, u"Label13", Role::Result, T::specialBefore, T::specialAfter},
-    {F::tmje, u"tmje", Role::Result, {}, T::yuan},
-    {F::tg, u"tg", Role::Result, T::numberPayout, T::yuan},
-    {F::ds, u"ds", Role::Result, T::parityPayout, T::yuan},
-    {F::bx, u"bx", Role::Result, T::sizePayout, T::yuan},
-    {F::tmzje, u"tmzje", Role::Result, T::totalPayout, T::yuan},
-    {F::f, u"f", Role::Result, T::playerPays, T::yuan},
-    {F::win, u"win", Role::Result, T::bankerPays, T::yuan},
-    {F::Label20, u"Label20", Role::Hidden, {}, {}},
-    {F::Text50, u"Text50", Role::FilteredEntry, T::startIssue, {}},
-    {F::Label19, u"Label19", Role::Result, {}, {}},
-    {F::Label22, u"Label22", Role::Result, {}, T::yuan},
-    {F::Label21, u"Label21", Role::Hidden, {}, {}},
+    {F::StakeOnOdd, u"d", Role::FilteredEntry, T::oddBet, {}},
+    {F::StakeOnEven, u"s", Role::FilteredEntry, T::evenBet, {}},
+    {F::StakeOnBig, u"b", Role::FilteredEntry, T::bigBet, {}},
+    {F::StakeOnSmall, u"x", Role::FilteredEntry, T::smallBet, {}},
+    {F::NumberOdds, u"Te8", Role::FilteredEntry, T::numberOdds, {}},
+    {F::ParityOdds, u"Te14", Role::FreeEntry, T::parityOdds, {}},
+    {F::SizeOdds, u"Te15", Role::FilteredEntry, T::sizeOdds, {}},
+    {F::Issue, u"date", Role::FilteredEntry, T::issueBefore, T::issueAfter},
+    {F::DrawnRegular1, u"Te1", Role::FilteredEntry, T::regularNumbers, {}},
+    {F::DrawnRegular2, u"Te2", Role::FilteredEntry, {}, {}},
+    {F::DrawnRegular3, u"Te3", Role::FilteredEntry, {}, {}},
+    {F::DrawnRegular4, u"Te4", Role::FilteredEntry, {}, {}},
+    {F::DrawnRegular5, u"Te5", Role::FilteredEntry, {}, {}},
+    {F::DrawnRegular6, u"Te6", Role::FilteredEntry, {}, {}},
+    {F::DrawnSpecial, u"Te7", Role::FilteredEntry, T::specialNumber, {}},
+    {F::NumbersStake, u"zs", Role::Result, T::numberTotal, T::yuan},
+    {F::TotalStake, u"xzzje", Role::Result, T::stakeTotal, T::yuan},
+    {F::SettledSpecial, u"Label13", Role::Result, T::specialBefore, T::specialAfter},
+    {F::StakeOnDrawnNumber, u"tmje", Role::Result, {}, T::yuan},
+    {F::NumberPayout, u"tg", Role::Result, T::numberPayout, T::yuan},
+    {F::ParityPayout, u"ds", Role::Result, T::parityPayout, T::yuan},
+    {F::SizePayout, u"bx", Role::Result, T::sizePayout, T::yuan},
+    {F::TotalPayout, u"tmzje", Role::Result, T::totalPayout, T::yuan},
+    {F::Loss, u"f", Role::Result, T::playerPays, T::yuan},
+    {F::Gain, u"win", Role::Result, T::bankerPays, T::yuan},
+    {F::NetResult, u"Label20", Role::Hidden, {}, {}},
+    {F::RunningIssue, u"Text50", Role::FilteredEntry, T::startIssue, {}},
+    {F::RunningVerdict, u"Label19", Role::Result, {}, {}},
+    {F::RunningAmount, u"Label22", Role::Result, {}, T::yuan},
+    {F::RunningTotal, u"Label21", Role::Hidden, {}, {}},
 };
 
 static_assert(std::size(kNamed) + kNumberCount == kLedgerFieldCount);
@@ -78,7 +78,8 @@ const std::vector<LedgerFieldInfo> &table()
             out.push_back({amountField(n), QStringLiteral("Text%1").arg(n), zero,
                            Role::FilteredEntry, numberText(n), QString()});
         for (const NamedField &named : kNamed) {
-            const QString initial = named.field == F::Label19 ? T::runningLine.toString() : zero;
+            const QString initial =
+                named.field == F::RunningVerdict ? T::runningLine.toString() : zero;
             out.push_back({named.field, named.name.toString(), initial, named.role,
                            named.before.toString(), named.after.toString()});
         }

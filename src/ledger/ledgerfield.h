@@ -1,9 +1,10 @@
 #pragma once
 
-// The fields of the ledger window, named as its controls are, with what the
-// window needs to build them: the initial text, whether the key filter
-// applies, whether the player may edit the field at all, and the captions
-// that stand right before and after it.
+// The fields of the ledger window, named for what they hold. The table of
+// ledgerFields() gives each its control's name and what the window needs to
+// build it: the initial text, whether the key filter applies, whether the
+// player may edit the field at all, and the captions that stand right before
+// and after it.
 
 #include "model/numbertables.h"
 
@@ -13,46 +14,46 @@
 #include <span>
 
 enum class LedgerField : int {
-    // Text1 .. Text49 hold the amounts on numbers 1 .. 49: see amountField().
-    Text1 = 0,
-    d = Text1 + kNumberCount,
-    s,
-    b,
-    x,
-    Te8,
-    Te14,
-    Te15,
-    date,
-    Te1,
-    Te2,
-    Te3,
-    Te4,
-    Te5,
-    Te6,
-    Te7,
-    zs,
-    xzzje,
-    Label13,
-    tmje,
-    tg,
-    ds,
-    bx,
-    tmzje,
-    f,
-    win,
-    Label20,
-    Text50,
-    Label19,
-    Label22,
-    Label21,
+    // The stakes on numbers 1 .. 49: see amountField().
+    StakeOnFirstNumber = 0,
+    StakeOnOdd = StakeOnFirstNumber + kNumberCount,
+    StakeOnEven,
+    StakeOnBig,
+    StakeOnSmall,
+    NumberOdds,
+    ParityOdds,
+    SizeOdds,
+    Issue,
+    DrawnRegular1,
+    DrawnRegular2,
+    DrawnRegular3,
+    DrawnRegular4,
+    DrawnRegular5,
+    DrawnRegular6,
+    DrawnSpecial,
+    NumbersStake,       // the stakes on numbers added up
+    TotalStake,         // ... and on the four sides
+    SettledSpecial,     // the special number the last settlement used
+    StakeOnDrawnNumber, // what was on that number
+    NumberPayout,
+    ParityPayout,
+    SizePayout,
+    TotalPayout,
+    Loss, // what the player owes, or 0
+    Gain, // what the player is owed, or 0
+    NetResult,
+    RunningIssue,   // the next issue 确定 adds
+    RunningVerdict, // the running total's line: a loss, a win or even
+    RunningAmount,  // the running total without its sign
+    RunningTotal,
 };
 
-inline constexpr int kLedgerFieldCount = int(LedgerField::Label21) + 1;
+inline constexpr int kLedgerFieldCount = int(LedgerField::RunningTotal) + 1;
 
 // Precondition: 1 <= n <= 49.
 constexpr LedgerField amountField(LottoNumber n)
 {
-    return LedgerField(int(LedgerField::Text1) + n - kFirstNumber);
+    return LedgerField(int(LedgerField::StakeOnFirstNumber) + n - kFirstNumber);
 }
 
 struct LedgerFieldInfo

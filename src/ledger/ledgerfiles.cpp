@@ -22,14 +22,17 @@ constexpr std::array<F, kIssueFieldCount> kIssueFields = [] {
     std::size_t i = 0;
     for (LottoNumber n = kFirstNumber; n <= kLastNumber; ++n)
         fields[i++] = amountField(n);
-    for (F f : {F::d,   F::s,   F::b,   F::x,     F::Te1,   F::Te2,     F::Te3,     F::Te4,
-                F::Te5, F::Te6, F::Te7, F::zs,    F::xzzje, F::Label20, F::Label13, F::tmje,
-                F::tg,  F::ds,  F::bx,  F::tmzje, F::f,     F::win})
+    for (F f : {F::StakeOnOdd,    F::StakeOnEven,   F::StakeOnBig,     F::StakeOnSmall,
+                F::DrawnRegular1, F::DrawnRegular2, F::DrawnRegular3,  F::DrawnRegular4,
+                F::DrawnRegular5, F::DrawnRegular6, F::DrawnSpecial,   F::NumbersStake,
+                F::TotalStake,    F::NetResult,     F::SettledSpecial, F::StakeOnDrawnNumber,
+                F::NumberPayout,  F::ParityPayout,  F::SizePayout,     F::TotalPayout,
+                F::Loss,          F::Gain})
         fields[i++] = f;
     return fields;
 }();
 
-constexpr std::array<F, kOddsFieldCount> kOddsFields = {F::Te8, F::Te14, F::Te15};
+constexpr std::array<F, kOddsFieldCount> kOddsFields = {F::NumberOdds, F::ParityOdds, F::SizeOdds};
 
 bool writeTexts(const std::optional<QString> &path, const LedgerSheet &sheet,
                 std::span<const F> fields)
@@ -88,7 +91,7 @@ QString nextIssue(QStringView issue)
 
 bool writeIssue(const LedgerSheet &sheet, const DataFolder &folder)
 {
-    return writeTexts(issuePath(sheet.text(F::date), folder), sheet, kIssueFields);
+    return writeTexts(issuePath(sheet.text(F::Issue), folder), sheet, kIssueFields);
 }
 
 LedgerSheet readOdds(const LedgerSheet &sheet, const DataFolder &folder)
@@ -112,7 +115,7 @@ bool writeOdds(const LedgerSheet &sheet, const DataFolder &folder)
 LedgerOutcome save(const LedgerSheet &sheet, const DataFolder &folder, const LedgerAsk &ask)
 {
     LedgerOutcome outcome{sheet, {}};
-    const std::optional<double> drawn = sheet.number(F::Te7);
+    const std::optional<double> drawn = sheet.number(F::DrawnSpecial);
     if (!drawn || (*drawn > 0 && !Settlement::balance(outcome.sheet)))
         return withBox(std::move(outcome), LedgerText::saveFailedTitle, LedgerText::saveFailed);
 
@@ -130,7 +133,7 @@ LedgerOutcome open(const LedgerSheet &sheet, const DataFolder &folder, const Led
     if (!ask(sheet, {LedgerText::questionTitle.toString(), LedgerText::openQuestion.toString()}))
         return outcome;
 
-    const std::optional<QString> path = issuePath(sheet.text(F::date), folder);
+    const std::optional<QString> path = issuePath(sheet.text(F::Issue), folder);
     const std::optional<QStringList> texts =
         path ? RecordFile::readTexts(*path, kIssueFieldCount) : std::nullopt;
     if (!texts)
@@ -141,9 +144,9 @@ LedgerOutcome open(const LedgerSheet &sheet, const DataFolder &folder, const Led
         next.setText(kIssueFields[i], texts->at(qsizetype(i)));
     // A net result that is no number cannot be added; the file is then as
     // unreadable as a short one and nothing changes.
-    const std::optional<double> net = next.number(F::Label20);
-    const std::optional<double> total = next.number(F::Label21);
-    if (!net || !total || !next.setNumber(F::Label21, *net + *total))
+    const std::optional<double> net = next.number(F::NetResult);
+    const std::optional<double> total = next.number(F::RunningTotal);
+    if (!net || !total || !next.setNumber(F::RunningTotal, *net + *total))
         return withBox(std::move(outcome), LedgerText::openFailedTitle, LedgerText::openFailed);
     outcome.sheet = std::move(next);
     return outcome;

@@ -2,8 +2,8 @@
 
 // The ledger's two kinds of file, both one record of quoted texts: an issue
 // file per issue, named by the issue number, holding the 71 texts of the
-// sheet in issueFields() order; and the odds file "data", holding Te8, Te14
-// and Te15. Every write replaces the whole file or, when it fails, leaves
+// sheet in issueFields() order; and the odds file "data", holding the three
+// odds. Every write replaces the whole file or, when it fails, leaves
 // the previous one as it was.
 
 #include "ledger/ledgerfield.h"
@@ -43,7 +43,7 @@ std::optional<QString> issuePath(const QString &issue, const DataFolder &folder)
 // is followed by "008", "099" by "100", "999" by "1000".
 QString nextIssue(QStringView issue);
 
-// The issue file named by date, replaced with the sheet's texts. False, with
+// The issue file named by the sheet's issue, replaced with the sheet's texts. False, with
 // the previous file untouched, when the name is not an issue number or the
 // file cannot be written (a text holding a double quote cannot be).
 bool writeIssue(const LedgerSheet &sheet, const DataFolder &folder);
@@ -53,11 +53,11 @@ bool writeIssue(const LedgerSheet &sheet, const DataFolder &folder);
 LedgerSheet readOdds(const LedgerSheet &sheet, const DataFolder &folder);
 bool writeOdds(const LedgerSheet &sheet, const DataFolder &folder);
 
-// 保存: brings f, win and Label20 up to date when a special number has been
+// 保存: brings loss, gain and net result up to date when a special number has been
 // entered, asks, and on Yes writes the issue file.
 LedgerOutcome save(const LedgerSheet &sheet, const DataFolder &folder, const LedgerAsk &ask);
 
-// 打开: asks, and on Yes reads the issue file named by date into the sheet and
+// 打开: asks, and on Yes reads the issue file named by the sheet's issue into the sheet and
 // adds its net result to the running total. Any other answer, or a file that
 // cannot be read, changes nothing.
 LedgerOutcome open(const LedgerSheet &sheet, const DataFolder &folder, const LedgerAsk &ask);

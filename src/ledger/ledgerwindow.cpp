@@ -119,9 +119,9 @@ void LedgerWindow::createMenus()
 QLayout *LedgerWindow::createTopLine()
 {
     auto *issue = new QHBoxLayout;
-    issue->addWidget(caption(fieldInfo(F::date).captionBefore));
-    issue->addWidget(addBox(F::date, kIssueDigits));
-    issue->addWidget(caption(fieldInfo(F::date).captionAfter));
+    issue->addWidget(caption(fieldInfo(F::Issue).captionBefore));
+    issue->addWidget(addBox(F::Issue, kIssueDigits));
+    issue->addWidget(caption(fieldInfo(F::Issue).captionAfter));
     issue->addWidget(caption(T::issueRequired));
 
     auto *title = caption(T::sheetTitle);
@@ -131,7 +131,7 @@ QLayout *LedgerWindow::createTopLine()
     title->setFont(titleFont);
 
     auto *odds = new QGridLayout;
-    const F oddsFields[] = {F::Te8, F::Te14, F::Te15};
+    const F oddsFields[] = {F::NumberOdds, F::ParityOdds, F::SizeOdds};
     for (int row = 0; row < 3; ++row)
         addCaptionedBox(odds, row, 0, oddsFields[row], kOddsDigits);
 
@@ -157,7 +157,7 @@ QLayout *LedgerWindow::createBetGrid()
     }
     // The fifth column goes on under 49.
     const int lastColumn = (kLastNumber - 1) / kGridRows;
-    const F kinds[] = {F::d, F::s, F::b, F::x};
+    const F kinds[] = {F::StakeOnOdd, F::StakeOnEven, F::StakeOnBig, F::StakeOnSmall};
     for (int i = 0; i < 4; ++i)
         addCaptionedBox(grid, i + 1, lastColumn, kinds[i], kAmountDigits);
     // Room between the columns, so each caption stands with its own box.
@@ -179,24 +179,25 @@ QLayout *LedgerWindow::createResults()
     };
 
     auto *totals = new QGridLayout;
-    addRow(totals, 0, F::zs, nullptr);
-    addRow(totals, 1, F::xzzje, nullptr);
+    addRow(totals, 0, F::NumbersStake, nullptr);
+    addRow(totals, 1, F::TotalStake, nullptr);
 
     auto *block = new QFrame;
     block->setFrameShape(QFrame::Box);
     auto *payouts = new QGridLayout(block);
     // "特码" Label13 "买" before tmje.
     auto *drawn = new QHBoxLayout;
-    drawn->addWidget(caption(fieldInfo(F::Label13).captionBefore));
+    drawn->addWidget(caption(fieldInfo(F::SettledSpecial).captionBefore));
     drawn->addStretch();
-    QLabel *special = addLabel(F::Label13);
+    QLabel *special = addLabel(F::SettledSpecial);
     special->setAlignment(Qt::AlignCenter);
     special->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")));
     drawn->addWidget(special);
-    drawn->addWidget(caption(fieldInfo(F::Label13).captionAfter));
-    addRow(payouts, 0, F::tmje, drawn);
+    drawn->addWidget(caption(fieldInfo(F::SettledSpecial).captionAfter));
+    addRow(payouts, 0, F::StakeOnDrawnNumber, drawn);
     int row = 1;
-    for (F field : {F::tg, F::ds, F::bx, F::tmzje, F::f, F::win})
+    for (F field :
+         {F::NumberPayout, F::ParityPayout, F::SizePayout, F::TotalPayout, F::Loss, F::Gain})
         addRow(payouts, row++, field, nullptr);
 
     // The totals above the block line up with the payouts inside it.
@@ -216,7 +217,7 @@ QLayout *LedgerWindow::createResults()
     connect(settle, &QPushButton::clicked, this, &LedgerWindow::settle);
 
     // The net result is stored with the sheet but never shown.
-    addLabel(F::Label20)->hide();
+    addLabel(F::NetResult)->hide();
 
     auto *column = new QVBoxLayout;
     column->addLayout(totals);
@@ -229,12 +230,13 @@ QLayout *LedgerWindow::createResults()
 QLayout *LedgerWindow::createDrawRow()
 {
     auto *row = new QHBoxLayout;
-    row->addWidget(caption(fieldInfo(F::Te1).captionBefore));
-    for (F field : {F::Te1, F::Te2, F::Te3, F::Te4, F::Te5, F::Te6})
+    row->addWidget(caption(fieldInfo(F::DrawnRegular1).captionBefore));
+    for (F field : {F::DrawnRegular1, F::DrawnRegular2, F::DrawnRegular3, F::DrawnRegular4,
+                    F::DrawnRegular5, F::DrawnRegular6})
         row->addWidget(addBox(field, kDrawDigits));
     row->addSpacing(8);
-    row->addWidget(caption(fieldInfo(F::Te7).captionBefore));
-    row->addWidget(addBox(F::Te7, kDrawDigits));
+    row->addWidget(caption(fieldInfo(F::DrawnSpecial).captionBefore));
+    row->addWidget(addBox(F::DrawnSpecial, kDrawDigits));
     row->addWidget(caption(T::leadingZeroHint));
     row->addStretch();
     return row;
@@ -245,23 +247,23 @@ QWidget *LedgerWindow::createRunningBand()
     auto *band = new QFrame;
     band->setFrameShape(QFrame::StyledPanel);
     auto *row = new QHBoxLayout(band);
-    row->addWidget(caption(fieldInfo(F::Text50).captionBefore));
-    row->addWidget(addBox(F::Text50, kIssueDigits));
+    row->addWidget(caption(fieldInfo(F::RunningIssue).captionBefore));
+    row->addWidget(addBox(F::RunningIssue, kIssueDigits));
     auto *confirm = new QPushButton(T::confirmButton.toString());
     confirm->setObjectName(QStringLiteral("Command4"));
     connect(confirm, &QPushButton::clicked, this, &LedgerWindow::addNextIssue);
     row->addWidget(confirm);
     row->addSpacing(12);
-    row->addWidget(addLabel(F::Label19));
-    QLabel *total = addLabel(F::Label22);
+    row->addWidget(addLabel(F::RunningVerdict));
+    QLabel *total = addLabel(F::RunningAmount);
     QPalette red = total->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     total->setPalette(red);
     row->addWidget(total);
-    row->addWidget(caption(fieldInfo(F::Label22).captionAfter));
+    row->addWidget(caption(fieldInfo(F::RunningAmount).captionAfter));
     row->addStretch();
     // The running total itself stays behind the line that shows it.
-    addLabel(F::Label21)->hide();
+    addLabel(F::RunningTotal)->hide();
     return band;
 }
 

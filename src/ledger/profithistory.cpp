@@ -52,8 +52,8 @@ QStringList issueNames(const DataFolder &folder)
 
 ProfitHistory read(const DataFolder &folder, const QStringList &names)
 {
-    static const qsizetype stakeAt = LedgerFiles::issueFieldIndex(LedgerField::xzzje);
-    static const qsizetype netAt = LedgerFiles::issueFieldIndex(LedgerField::Label20);
+    static const qsizetype stakeAt = LedgerFiles::issueFieldIndex(LedgerField::TotalStake);
+    static const qsizetype netAt = LedgerFiles::issueFieldIndex(LedgerField::NetResult);
 
     ProfitHistory history;
     history.issues.reserve(names.size());

@@ -1,10 +1,10 @@
 #pragma once
 
-// 确定 of the bottom band: adds the net result of the issue named by Text50 to
-// the running total (Label21), shows the total as a loss, a win or even
-// (Label19, Label22) and moves Text50 on to the next issue. The sheet's own
-// net result (Label20) is not touched, so a later 保存 cannot store another
-// issue's result as this sheet's.
+// 确定 of the bottom band: adds the net result of the running issue's file to
+// the running total, shows the total as a loss, a win or even with its
+// amount, and moves on to the next issue. The sheet's own net result is not
+// touched, so a later 保存 cannot store another issue's result as this
+// sheet's.
 
 #include "ledger/ledgeroutcome.h"
 #include "model/datafolder.h"

@@ -21,18 +21,18 @@ bool applyTotals(LedgerSheet &sheet)
             return false;
         sum += *amount;
     }
-    if (!sheet.setNumber(F::zs, sum))
+    if (!sheet.setNumber(F::NumbersStake, sum))
         return false;
 
-    // zs is read back as written, like every other field.
-    const std::optional<double> numbers = sheet.number(F::zs);
-    const std::optional<double> odd = sheet.number(F::d);
-    const std::optional<double> small = sheet.number(F::x);
-    const std::optional<double> big = sheet.number(F::b);
-    const std::optional<double> even = sheet.number(F::s);
+    // The stake on numbers is read back as written, like every other field.
+    const std::optional<double> numbers = sheet.number(F::NumbersStake);
+    const std::optional<double> odd = sheet.number(F::StakeOnOdd);
+    const std::optional<double> small = sheet.number(F::StakeOnSmall);
+    const std::optional<double> big = sheet.number(F::StakeOnBig);
+    const std::optional<double> even = sheet.number(F::StakeOnEven);
     if (!numbers || !odd || !small || !big || !even)
         return false;
-    return sheet.setNumber(F::xzzje, *numbers + *odd + *small + *big + *even);
+    return sheet.setNumber(F::TotalStake, *numbers + *odd + *small + *big + *even);
 }
 
 // The number whose two-digit label the text is, character for character.
@@ -79,33 +79,34 @@ LedgerOutcome settle(const LedgerSheet &sheet)
     if (!applyTotals(s))
         return failed();
 
-    const QString drawn = s.text(F::Te7);
+    const QString drawn = s.text(F::DrawnSpecial);
     if (drawn == u"0")
         outcome.pauses.append(
             {s, {LedgerText::noDrawTitle.toString(), LedgerText::noDraw.toString()}});
-    s.setText(F::Label13, drawn);
+    s.setText(F::SettledSpecial, drawn);
     // A text that is no number's label had nothing bet on it; keeping the last
     // settlement's amount here would pay out a number that was not drawn.
     const std::optional<LottoNumber> hit = labelledNumber(drawn);
-    s.setText(F::tmje, hit ? s.text(amountField(*hit)) : QStringLiteral("0"));
+    s.setText(F::StakeOnDrawnNumber, hit ? s.text(amountField(*hit)) : QStringLiteral("0"));
 
     // Parity and size come from the value, whether or not a label matched. A
     // fraction has no parity and is no drawn number.
-    const std::optional<double> value = s.number(F::Te7);
+    const std::optional<double> value = s.number(F::DrawnSpecial);
     if (!value || std::trunc(*value) != *value)
         return failed();
     const bool even = std::fmod(*value, 2) == 0;
-    if (!writeProduct(s, F::ds, even ? F::s : F::d, F::Te14))
+    if (!writeProduct(s, F::ParityPayout, even ? F::StakeOnEven : F::StakeOnOdd, F::ParityOdds))
         return failed();
-    if (!writeProduct(s, F::bx, *value < kFirstBigNumber ? F::x : F::b, F::Te15))
+    if (!writeProduct(s, F::SizePayout, *value < kFirstBigNumber ? F::StakeOnSmall : F::StakeOnBig,
+                      F::SizeOdds))
         return failed();
-    if (!writeProduct(s, F::tg, F::tmje, F::Te8))
+    if (!writeProduct(s, F::NumberPayout, F::StakeOnDrawnNumber, F::NumberOdds))
         return failed();
 
-    const std::optional<double> numbers = s.number(F::tg);
-    const std::optional<double> parity = s.number(F::ds);
-    const std::optional<double> size = s.number(F::bx);
-    if (!numbers || !parity || !size || !s.setNumber(F::tmzje, *numbers + *parity + *size))
+    const std::optional<double> numbers = s.number(F::NumberPayout);
+    const std::optional<double> parity = s.number(F::ParityPayout);
+    const std::optional<double> size = s.number(F::SizePayout);
+    if (!numbers || !parity || !size || !s.setNumber(F::TotalPayout, *numbers + *parity + *size))
         return failed();
 
     if (!balance(s))
@@ -115,17 +116,18 @@ LedgerOutcome settle(const LedgerSheet &sheet)
 
 bool balance(LedgerSheet &sheet)
 {
-    const std::optional<double> payout = sheet.number(F::tmzje);
-    const std::optional<double> stake = sheet.number(F::xzzje);
+    const std::optional<double> payout = sheet.number(F::TotalPayout);
+    const std::optional<double> stake = sheet.number(F::TotalStake);
     if (!payout || !stake)
         return false;
     const double diff = *payout - *stake;
     LedgerSheet next = sheet;
-    if (!next.setNumber(F::f, diff < 0 ? -diff : 0) || !next.setNumber(F::win, diff > 0 ? diff : 0))
+    if (!next.setNumber(F::Loss, diff < 0 ? -diff : 0) ||
+        !next.setNumber(F::Gain, diff > 0 ? diff : 0))
         return false;
-    const std::optional<double> owed = next.number(F::f);
-    const std::optional<double> won = next.number(F::win);
-    if (!owed || !won || !next.setNumber(F::Label20, *won - *owed))
+    const std::optional<double> owed = next.number(F::Loss);
+    const std::optional<double> won = next.number(F::Gain);
+    if (!owed || !won || !next.setNumber(F::NetResult, *won - *owed))
         return false;
     sheet = std::move(next);
     return true;

@@ -12,15 +12,16 @@ class LedgerSheet;
 
 namespace Settlement {
 
-// 计算: zs and xzzje.
+// 计算: the stake on numbers and the total stake.
 LedgerOutcome calculate(const LedgerSheet &sheet);
 
-// 特码盈亏: the totals, then the payouts against the special number in Te7
+// 特码盈亏: the totals, then the payouts against the drawn special number
 // and what either side owes.
 LedgerOutcome settle(const LedgerSheet &sheet);
 
-// f, win and Label20 from tmzje and xzzje, all three or none: false, with the
-// sheet unchanged, when either does not convert.
+// Loss, gain and net result from the total payout and the total stake, all
+// three or none: false, with the sheet unchanged, when either does not
+// convert.
 bool balance(LedgerSheet &sheet);
 
 } // namespace Settlement

@@ -11,10 +11,11 @@
 inline LedgerSheet killSheet(bool second, const QString &issue)
 {
     LedgerSheet sheet;
-    sheet.setText(LedgerField::date, issue);
+    sheet.setText(LedgerField::Issue, issue);
     for (LottoNumber n = kFirstNumber; n <= kLastNumber; ++n) {
         sheet.setText(amountField(n), second ? QStringLiteral("123456.75") : QString::number(n));
     }
-    sheet.setText(LedgerField::Label20, second ? QStringLiteral("-98765.5") : QStringLiteral("7"));
+    sheet.setText(LedgerField::NetResult,
+                  second ? QStringLiteral("-98765.5") : QStringLiteral("7"));
     return sheet;
 }

@@ -29,14 +29,14 @@ inline bool saveMadeUpIssue(const DataFolder &folder, const QString &issueNumber
                             const MadeUpIssue &issue)
 {
     LedgerSheet sheet;
-    sheet.setText(LedgerField::date, issueNumber);
+    sheet.setText(LedgerField::Issue, issueNumber);
     for (LottoNumber n : issue.numbers)
         sheet.setText(amountField(n), QString::number(issue.amount));
     sheet.setText(issue.side, QString::number(issue.sideAmount));
-    sheet.setText(LedgerField::Te8, QStringLiteral("40"));
-    sheet.setText(LedgerField::Te14, QStringLiteral("2"));
-    sheet.setText(LedgerField::Te15, QStringLiteral("2"));
-    sheet.setText(LedgerField::Te7, issue.special);
+    sheet.setText(LedgerField::NumberOdds, QStringLiteral("40"));
+    sheet.setText(LedgerField::ParityOdds, QStringLiteral("2"));
+    sheet.setText(LedgerField::SizeOdds, QStringLiteral("2"));
+    sheet.setText(LedgerField::DrawnSpecial, issue.special);
     return LedgerFiles::writeIssue(Settlement::settle(sheet).sheet, folder);
 }
 

@@ -164,7 +164,7 @@ void TstLedgerFiles::roundTrip()
     QFETCH(LedgerSheet, sheet);
     QFETCH(QString, fixtureName);
     QFETCH(QString, runningTotal);
-    const QString issue = sheet.text(LedgerField::date);
+    const QString issue = sheet.text(LedgerField::Issue);
 
     Answers answers;
     const LedgerOutcome saved = LedgerFiles::save(sheet, *m_folder, answers.ask());
@@ -181,18 +181,19 @@ void TstLedgerFiles::roundTrip()
     LedgerSheet other;
     for (const LedgerFieldInfo &info : ledgerFields())
         other.setText(info.field, u"8"_s);
-    other.setText(LedgerField::date, issue);
-    other.setText(LedgerField::Label21, u"30"_s);
+    other.setText(LedgerField::Issue, issue);
+    other.setText(LedgerField::RunningTotal, u"30"_s);
 
     answers.asked.clear();
     const LedgerOutcome opened = LedgerFiles::open(other, *m_folder, answers.ask());
     QCOMPARE(answers.asked, QStringList{u"注意: 你真的确定打开所选期数的数据吗！！"_s});
     QCOMPARE(boxTexts(opened.boxes), QStringList());
     LedgerSheet expected = sheet;
-    for (LedgerField f : {LedgerField::Te8, LedgerField::Te14, LedgerField::Te15,
-                          LedgerField::Text50, LedgerField::Label19, LedgerField::Label22})
+    for (LedgerField f :
+         {LedgerField::NumberOdds, LedgerField::ParityOdds, LedgerField::SizeOdds,
+          LedgerField::RunningIssue, LedgerField::RunningVerdict, LedgerField::RunningAmount})
         expected.setText(f, u"8"_s);
-    expected.setText(LedgerField::Label21, runningTotal);
+    expected.setText(LedgerField::RunningTotal, runningTotal);
     QCOMPARE(differences(expected, opened.sheet), QString());
 }
 
@@ -269,7 +270,7 @@ void TstLedgerFiles::saveSteps()
     if (written) {
         const std::optional<QStringList> texts = RecordFile::readTexts(inFolder(u"12"_s), 71);
         QVERIFY(texts.has_value());
-        QCOMPARE(texts->at(62), outcome.sheet.text(LedgerField::Label20));
+        QCOMPARE(texts->at(62), outcome.sheet.text(LedgerField::NetResult));
     }
 }
 
@@ -298,7 +299,7 @@ void TstLedgerFiles::issueNamesAreTheTextUnchanged()
     QCOMPARE(QDir(m_root).entryList(QDir::Files, QDir::Name), (QStringList{u"012"_s, u"12"_s}));
     const LedgerOutcome opened = LedgerFiles::open(
         withTexts(LedgerSheet(), {{u"date"_s, u"012"_s}}), *m_folder, answers.ask());
-    QCOMPARE(opened.sheet.text(LedgerField::d), u"012"_s);
+    QCOMPARE(opened.sheet.text(LedgerField::StakeOnOdd), u"012"_s);
 }
 
 void TstLedgerFiles::saveFailsWhenTheFileCannotBeCreated()
@@ -397,8 +398,8 @@ void TstLedgerFiles::openAnsweredNoChangesNothing()
     answers.yes = true;
     const LedgerOutcome opened = LedgerFiles::open(before, *m_folder, answers.ask());
     QCOMPARE(boxTexts(opened.boxes), QStringList());
-    QCOMPARE(opened.sheet.text(LedgerField::win), u"71"_s);
-    QCOMPARE(opened.sheet.text(LedgerField::Label21), u"23"_s);
+    QCOMPARE(opened.sheet.text(LedgerField::Gain), u"71"_s);
+    QCOMPARE(opened.sheet.text(LedgerField::RunningTotal), u"23"_s);
 }
 
 void TstLedgerFiles::oddsRoundTrip()
@@ -443,7 +444,8 @@ void TstLedgerFiles::quoteInTheOddsKeepsThePreviousOddsFile()
     const LedgerSheet pasted = withTexts(LedgerSheet(), {{u"Te14"_s, u"\",\""_s}});
     QVERIFY(!LedgerFiles::writeOdds(pasted, *m_folder));
     QCOMPARE(readBytes(inFolder(u"data"_s)), previous);
-    QCOMPARE(LedgerFiles::readOdds(LedgerSheet(), *m_folder).text(LedgerField::Te14), u"1.95"_s);
+    QCOMPARE(LedgerFiles::readOdds(LedgerSheet(), *m_folder).text(LedgerField::ParityOdds),
+             u"1.95"_s);
 }
 
 QTEST_GUILESS_MAIN(TstLedgerFiles)

@@ -97,7 +97,7 @@ void TstLedgerSheet::freshSheet()
     const LedgerSheet sheet;
     for (const LedgerFieldInfo &info : ledgerFields()) {
         const QString expected =
-            info.field == LedgerField::Label19 ? u"你所选的几期买码总和为"_s : u"0"_s;
+            info.field == LedgerField::RunningVerdict ? u"你所选的几期买码总和为"_s : u"0"_s;
         QCOMPARE(sheet.text(info.field), expected);
         QCOMPARE(info.initialText, expected);
     }
@@ -153,10 +153,10 @@ void TstLedgerSheet::numbers()
     QFETCH(QString, text);
 
     LedgerSheet sheet;
-    sheet.setText(LedgerField::tg, u"keep"_s);
-    QCOMPARE(sheet.setNumber(LedgerField::tg, value), written);
-    QCOMPARE(sheet.text(LedgerField::tg), text);
-    QCOMPARE(sheet.number(LedgerField::tg).has_value(), written);
+    sheet.setText(LedgerField::NumberPayout, u"keep"_s);
+    QCOMPARE(sheet.setNumber(LedgerField::NumberPayout, value), written);
+    QCOMPARE(sheet.text(LedgerField::NumberPayout), text);
+    QCOMPARE(sheet.number(LedgerField::NumberPayout).has_value(), written);
 }
 
 QTEST_GUILESS_MAIN(TstLedgerSheet)

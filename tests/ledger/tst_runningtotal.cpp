@@ -20,9 +20,9 @@ const QString kFailedBox = u"错误提示: 你选择期数有错误,或者没有
 // one was shown.
 QString shown(const LedgerOutcome &outcome)
 {
-    QString line = outcome.sheet.text(LedgerField::Label19) + u" | "_s +
-                   outcome.sheet.text(LedgerField::Label22) + u" | "_s +
-                   outcome.sheet.text(LedgerField::Text50);
+    QString line = outcome.sheet.text(LedgerField::RunningVerdict) + u" | "_s +
+                   outcome.sheet.text(LedgerField::RunningAmount) + u" | "_s +
+                   outcome.sheet.text(LedgerField::RunningIssue);
     for (const QString &box : boxTexts(outcome.boxes))
         line += u" | "_s + box;
     return line;
@@ -175,7 +175,7 @@ void TstRunningTotal::shortFiles()
     const LedgerSheet before = withTexts(LedgerSheet(), {{u"Text50"_s, u"9"_s}});
     const LedgerOutcome outcome = RunningTotal::addNextIssue(before, *m_folder);
     QCOMPARE(outcome.boxes.isEmpty(), read);
-    QCOMPARE(outcome.sheet.text(LedgerField::Label21), read ? u"-4"_s : u"0"_s);
+    QCOMPARE(outcome.sheet.text(LedgerField::RunningTotal), read ? u"-4"_s : u"0"_s);
 }
 
 void TstRunningTotal::sheetNetResultIsNotReplaced()
@@ -186,15 +186,15 @@ void TstRunningTotal::sheetNetResultIsNotReplaced()
 
     const LedgerOutcome pressed = RunningTotal::addNextIssue(onScreen, *m_folder);
     QCOMPARE(boxTexts(pressed.boxes), QStringList());
-    QCOMPARE(pressed.sheet.text(LedgerField::Label20), u"395"_s);
-    QCOMPARE(pressed.sheet.text(LedgerField::Label21), u"50"_s);
+    QCOMPARE(pressed.sheet.text(LedgerField::NetResult), u"395"_s);
+    QCOMPARE(pressed.sheet.text(LedgerField::RunningTotal), u"50"_s);
 
     // Saved without a special number, the sheet keeps its own net result.
     const LedgerOutcome saved = LedgerFiles::save(
         pressed.sheet, *m_folder, [](const LedgerSheet &, const LedgerBox &) { return true; });
     QCOMPARE(boxTexts(saved.boxes), QStringList());
     const std::optional<QStringList> texts = RecordFile::readTexts(
-        m_dir->filePath(u"200"_s), int(LedgerFiles::issueFieldIndex(LedgerField::Label20)) + 1);
+        m_dir->filePath(u"200"_s), int(LedgerFiles::issueFieldIndex(LedgerField::NetResult)) + 1);
     QVERIFY(texts.has_value());
     QCOMPARE(texts->last(), u"395"_s);
 }
@@ -208,10 +208,10 @@ void TstRunningTotal::openBeforeTheFirstPressAddsToTheTotal()
 
     const LedgerOutcome opened = LedgerFiles::open(
         before, *m_folder, [](const LedgerSheet &, const LedgerBox &) { return true; });
-    QCOMPARE(opened.sheet.text(LedgerField::Label21), u"50"_s);
+    QCOMPARE(opened.sheet.text(LedgerField::RunningTotal), u"50"_s);
     // 打开 does not show the total; 确定 does.
-    QCOMPARE(opened.sheet.text(LedgerField::Label19), u"你所选的几期买码总和为"_s);
-    QCOMPARE(opened.sheet.text(LedgerField::Label22), u"0"_s);
+    QCOMPARE(opened.sheet.text(LedgerField::RunningVerdict), u"你所选的几期买码总和为"_s);
+    QCOMPARE(opened.sheet.text(LedgerField::RunningAmount), u"0"_s);
 
     const LedgerOutcome pressed = RunningTotal::addNextIssue(opened.sheet, *m_folder);
     QCOMPARE(shown(pressed), u"你所选的几期买码总和为亏: | 30 | 102"_s);

@@ -35,7 +35,8 @@ LedgerSheet settledBefore(const Texts &entries)
     Texts results;
     for (const LedgerFieldInfo &info : ledgerFields()) {
         if (info.role != LedgerFieldInfo::Role::FilteredEntry &&
-            info.role != LedgerFieldInfo::Role::FreeEntry && info.field != LedgerField::Label19)
+            info.role != LedgerFieldInfo::Role::FreeEntry &&
+            info.field != LedgerField::RunningVerdict)
             results.insert(info.objectName, u"99"_s);
     }
     return withTexts(withTexts(LedgerSheet(), results), entries);
@@ -363,9 +364,9 @@ void TstSettlement::balanceIsAllOrNothing()
 {
     LedgerSheet sheet = withTexts(LedgerSheet(), {{u"tmzje"_s, u"410"_s}, {u"xzzje"_s, u"15"_s}});
     QVERIFY(Settlement::balance(sheet));
-    QCOMPARE(sheet.text(LedgerField::f), u"0"_s);
-    QCOMPARE(sheet.text(LedgerField::win), u"395"_s);
-    QCOMPARE(sheet.text(LedgerField::Label20), u"395"_s);
+    QCOMPARE(sheet.text(LedgerField::Loss), u"0"_s);
+    QCOMPARE(sheet.text(LedgerField::Gain), u"395"_s);
+    QCOMPARE(sheet.text(LedgerField::NetResult), u"395"_s);
 
     // A stake of -1e308 against a payout of 1e308 leaves no finite difference.
     const LedgerSheet unbalanced =
