@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake git
     qt6-base-dev qt6-declarative-dev qt6-webengine-dev qt6-svg-dev qt6-charts-dev
-    qt6-translations-l10n
+    qt6-translations-l10n libicu-dev
     xvfb xauth fonts-wqy-microhei
     clang-14 libclang-rt-14-dev clang-format
     iproute2 util-linux

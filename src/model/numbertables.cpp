@@ -12,8 +12,8 @@ constexpr int kMaxHead = 4;
 constexpr int kMaxDigitSum = 13;
 constexpr int kDecadeCount = 5;
 
-// Wave colour and element have no rule behind them: they are the edition's
-// tables, one entry per number, 01 first.
+// Wave colour has no rule behind it: it is the edition's table, one entry
+// per number, 01 first.
 constexpr WaveColour R = WaveColour::Red;
 constexpr WaveColour B = WaveColour::Blue;
 constexpr WaveColour G = WaveColour::Green;
@@ -26,19 +26,34 @@ constexpr std::array<WaveColour, kNumberCount> kWaves = {
     B, B, G, G, R, R, B, B, G,    // 41..49
 };
 
+// The sixty-year cycle starts with 甲子 in 1984, a Rat year; two consecutive
+// years share one 纳音, whose elements run in this order.
+constexpr int kCycleStartYear = 1984;
+constexpr int kCycleLength = 60;
 constexpr Element Me = Element::Metal;
 constexpr Element Wo = Element::Wood;
 constexpr Element Wa = Element::Water;
 constexpr Element Fi = Element::Fire;
 constexpr Element Ea = Element::Earth;
-
-constexpr std::array<Element, kNumberCount> kElements = {
-    Wa, Wo, Wo, Me, Me, Ea, Ea, Wa, Wa, Fi, // 01..10
-    Fi, Me, Me, Ea, Ea, Wo, Wo, Fi, Fi, Me, // 11..20
-    Me, Wa, Wa, Wo, Wo, Fi, Fi, Ea, Ea, Wa, // 21..30
-    Wa, Wo, Wo, Me, Me, Ea, Ea, Wa, Wa, Fi, // 31..40
-    Fi, Me, Me, Ea, Ea, Wo, Wo, Fi, Fi,     // 41..49
+constexpr std::array<Element, kCycleLength / 2> kNayinElements = {
+    Me, Fi, Wo, Ea, Me, Fi, Wa, Ea, Me, Wo, Wa, Ea, Fi, Wo, Wa,
+    Me, Fi, Wo, Ea, Me, Fi, Wa, Ea, Me, Wo, Wa, Ea, Fi, Wo, Wa,
 };
+
+int cyclePosition(int year, int length)
+{
+    return ((year - kCycleStartYear) % length + length) % length;
+}
+
+ZodiacSign signOfYear(int year)
+{
+    return ZodiacSign(cyclePosition(year, kSignCount));
+}
+
+Element elementOfYear(int year)
+{
+    return kNayinElements[std::size_t(cyclePosition(year, kCycleLength) / 2)];
+}
 
 // Indexed by sign in cycle order.
 constexpr std::array<QStringView, kSignCount> kSignCharacters = {
@@ -61,29 +76,23 @@ constexpr std::array<QStringView, kWaveCount> kWaveShortNames = {u"红", u"蓝",
 constexpr std::array<QStringView, kElementCount> kElementNames = {u"金", u"木", u"水", u"火",
                                                                   u"土"};
 
-// 2004 is a Monkey year and 01 carries the year's sign; each further number
-// steps one sign back through the cycle.
-ZodiacSign signOf(LottoNumber n)
-{
-    constexpr int yearSign = int(ZodiacSign::Monkey);
-    return ZodiacSign(((yearSign - (n - 1)) % kSignCount + kSignCount) % kSignCount);
-}
-
 // 1 for 01..10, 2 for 11..20, ... 5 for 41..49.
 int decadeOf(LottoNumber n)
 {
     return (n - 1) / 10 + 1;
 }
 
-std::array<NumberAttributes, kNumberCount> buildTable()
+std::array<NumberAttributes, kNumberCount> buildTable(int year)
 {
     std::array<NumberAttributes, kNumberCount> table;
     for (LottoNumber n = kFirstNumber; n <= kLastNumber; ++n) {
         const int i = n - kFirstNumber;
+        // Each number stands for the year one before its predecessor's.
+        const int numberYear = year - i;
         NumberAttributes &row = table[i];
-        row.sign = signOf(n);
+        row.sign = signOfYear(numberYear);
         row.wave = kWaves[i];
-        row.element = kElements[i];
+        row.element = elementOfYear(numberYear);
         row.odd = n % 2 == 1;
         row.big = n >= kFirstBigNumber;
         row.head = n / 10;
@@ -93,12 +102,6 @@ std::array<NumberAttributes, kNumberCount> buildTable()
         row.signCode = kSignCodes[int(row.sign)].toString();
     }
     return table;
-}
-
-const std::array<NumberAttributes, kNumberCount> &table()
-{
-    static const std::array<NumberAttributes, kNumberCount> rows = buildTable();
-    return rows;
 }
 
 bool inRange(int value, int first, int last)
@@ -135,7 +138,31 @@ bool parameterInRange(const NumberCategory &c)
     return false;
 }
 
-bool isMember(LottoNumber n, const NumberCategory &c)
+} // namespace
+
+QString numberText(LottoNumber n)
+{
+    return QString::number(n).rightJustified(2, u'0');
+}
+
+NumberTables::NumberTables(int year) : m_year(year), m_rows(buildTable(year))
+{
+    Q_ASSERT(year >= kFirstYear && year <= kLastYear);
+}
+
+const NumberTables &NumberTables::edition()
+{
+    static const NumberTables tables;
+    return tables;
+}
+
+const NumberAttributes &NumberTables::attributesOf(LottoNumber n) const
+{
+    Q_ASSERT(n >= kFirstNumber && n <= kLastNumber);
+    return m_rows[std::size_t(n - kFirstNumber)];
+}
+
+bool NumberTables::isMember(LottoNumber n, const NumberCategory &c) const
 {
     using Kind = NumberCategory::Kind;
     const NumberAttributes &a = attributesOf(n);
@@ -170,20 +197,7 @@ bool isMember(LottoNumber n, const NumberCategory &c)
     return false;
 }
 
-} // namespace
-
-QString numberText(LottoNumber n)
-{
-    return QString::number(n).rightJustified(2, u'0');
-}
-
-const NumberAttributes &attributesOf(LottoNumber n)
-{
-    Q_ASSERT(n >= kFirstNumber && n <= kLastNumber);
-    return table()[n - kFirstNumber];
-}
-
-QList<LottoNumber> membersOf(const NumberCategory &c)
+QList<LottoNumber> NumberTables::membersOf(const NumberCategory &c) const
 {
     QList<LottoNumber> members;
     if (!parameterInRange(c))
@@ -195,12 +209,27 @@ QList<LottoNumber> membersOf(const NumberCategory &c)
     return members;
 }
 
-QString descriptionOf(LottoNumber n)
+QString NumberTables::descriptionOf(LottoNumber n) const
 {
     const NumberAttributes &a = attributesOf(n);
     return u"号码"_s + numberText(n) + u"为"_s + signCharacter(a.sign) + u"肖，波段"_s +
            waveName(a.wave) + u"，五行属"_s + elementName(a.element) + u"，生肖代码:"_s +
            a.signCode;
+}
+
+const NumberAttributes &attributesOf(LottoNumber n)
+{
+    return NumberTables::edition().attributesOf(n);
+}
+
+QList<LottoNumber> membersOf(const NumberCategory &c)
+{
+    return NumberTables::edition().membersOf(c);
+}
+
+QString descriptionOf(LottoNumber n)
+{
+    return NumberTables::edition().descriptionOf(n);
 }
 
 QStringList labelsOf(const NumberCategory &c)

@@ -1,9 +1,15 @@
 #pragma once
 
-// The fixed attributes of the 49 numbers for the 2004 edition and the named
-// subsets built from them. Every window that acts on "all odd numbers", "the
-// red wave", "tail 7" and so on takes its members from membersOf(); nothing
-// here changes at run time.
+// The attributes of the 49 numbers and the named subsets built from them.
+// Every window that acts on "all odd numbers", "the red wave", "tail 7" and
+// so on takes its members from membersOf().
+//
+// A number's sign and element belong to a lunar year: number n stands for
+// the year Y - (n - 1), and carries that year's animal and that year's 纳音
+// element. NumberTables holds them for one year Y; the 2004 edition is the
+// default, and the free functions below answer for it. Everything else
+// (waves, odd/even, big/small, digit sums, heads, tails, sign codes) never
+// changes with the year.
 
 #include <QList>
 #include <QString>
@@ -52,6 +58,8 @@ struct NumberAttributes
     int head;
     int tail;
     QString signCode; // the two titles joined by "、", as the description line gives them
+
+    friend bool operator==(const NumberAttributes &, const NumberAttributes &) = default;
 };
 
 struct NumberCategory
@@ -100,13 +108,44 @@ constexpr std::array<ZodiacSign, kSignCount> kAllSigns = {
 // "01" .. "49".
 QString numberText(LottoNumber n);
 
-// Precondition: 1 <= n <= 49.
+class NumberTables
+{
+public:
+    static constexpr int kEditionYear = 2004;
+    static constexpr int kFirstYear = 1900;
+    static constexpr int kLastYear = 2100;
+
+    // Precondition: kFirstYear <= year <= kLastYear.
+    explicit NumberTables(int year = kEditionYear);
+    // The 2004 edition's tables, built once.
+    static const NumberTables &edition();
+
+    int year() const { return m_year; }
+    // The sign of the year itself, which 01 carries.
+    ZodiacSign yearSign() const { return m_rows.front().sign; }
+
+    // Precondition: 1 <= n <= 49.
+    const NumberAttributes &attributesOf(LottoNumber n) const;
+    // Ascending; empty for a parameter outside the category's range.
+    QList<LottoNumber> membersOf(const NumberCategory &c) const;
+    // "号码01为猴肖，波段红波，五行属水，生肖代码:夫人、宰相"
+    QString descriptionOf(LottoNumber n) const;
+
+    friend bool operator==(const NumberTables &a, const NumberTables &b)
+    {
+        return a.m_year == b.m_year;
+    }
+
+private:
+    bool isMember(LottoNumber n, const NumberCategory &c) const;
+
+    int m_year;
+    std::array<NumberAttributes, kNumberCount> m_rows;
+};
+
+// The edition's tables: NumberTables::edition().
 const NumberAttributes &attributesOf(LottoNumber n);
-
-// Ascending; empty for a parameter outside the category's range.
 QList<LottoNumber> membersOf(const NumberCategory &c);
-
-// "号码01为猴肖，波段红波，五行属水，生肖代码:夫人、宰相"
 QString descriptionOf(LottoNumber n);
 
 // The labels the windows use for a category, for example {"红", "红波"}.

@@ -1,3 +1,4 @@
+#include "model/lunaryear.h"
 #include "model/numbertables.h"
 #include "support/categorymembers.h"
 
@@ -74,6 +75,13 @@ private Q_SLOTS:
     void listedSignCodes_data();
     void listedSignCodes();
     void referenceLines();
+    void yearMembers_data();
+    void yearMembers();
+    void yearElementsInOrder_data();
+    void yearElementsInOrder();
+    void onlySignsAndElementsFollowTheYear();
+    void lunarYear_data();
+    void lunarYear();
 };
 
 void TstNumberTables::categories_data()
@@ -427,6 +435,114 @@ void TstNumberTables::referenceLines()
              (QStringList{u"金生水"_s, u"水生木"_s, u"木生火"_s, u"火生土"_s, u"土生金"_s}));
     QCOMPARE(elementOvercoming(),
              (QStringList{u"金克木"_s, u"木克土"_s, u"土克水"_s, u"水克火"_s, u"火克金"_s}));
+}
+
+void TstNumberTables::yearMembers_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<Category>("category");
+    QTest::addColumn<QString>("members");
+
+    // 2026, a Horse year whose 01 stands for 丙午, 天河水.
+    QTest::newRow("2026 马 owns 01")
+        << 2026 << Category::sign(ZodiacSign::Horse) << u"01 13 25 37 49"_s;
+    QTest::newRow("2026 猴") << 2026 << Category::sign(ZodiacSign::Monkey) << u"11 23 35 47"_s;
+    QTest::newRow("2026 金") << 2026 << Category::element(Element::Metal)
+                             << u"04 05 12 13 26 27 34 35 42 43"_s;
+    QTest::newRow("2026 木") << 2026 << Category::element(Element::Wood)
+                             << u"08 09 16 17 24 25 38 39 46 47"_s;
+    QTest::newRow("2026 水") << 2026 << Category::element(Element::Water)
+                             << u"01 14 15 22 23 30 31 44 45"_s;
+    QTest::newRow("2026 火") << 2026 << Category::element(Element::Fire)
+                             << u"02 03 10 11 18 19 32 33 40 41 48 49"_s;
+    QTest::newRow("2026 土") << 2026 << Category::element(Element::Earth)
+                             << u"06 07 20 21 28 29 36 37"_s;
+    QTest::newRow("2025 蛇 owns 01")
+        << 2025 << Category::sign(ZodiacSign::Snake) << u"01 13 25 37 49"_s;
+    QTest::newRow("2025 猴") << 2025 << Category::sign(ZodiacSign::Monkey) << u"10 22 34 46"_s;
+    QTest::newRow("1900 鼠 owns 01")
+        << 1900 << Category::sign(ZodiacSign::Rat) << u"01 13 25 37 49"_s;
+    QTest::newRow("2100 猴 owns 01")
+        << 2100 << Category::sign(ZodiacSign::Monkey) << u"01 13 25 37 49"_s;
+    QTest::newRow("waves never move") << 2026 << Category::wave(WaveColour::Green)
+                                      << u"05 06 11 16 17 21 22 27 28 32 33 38 39 43 44 49"_s;
+}
+
+void TstNumberTables::yearMembers()
+{
+    QFETCH(int, year);
+    QFETCH(Category, category);
+    QFETCH(QString, members);
+
+    const NumberTables tables(year);
+    QCOMPARE(tables.year(), year);
+    QCOMPARE(tables.membersOf(category), parseNumbers(members));
+}
+
+void TstNumberTables::yearElementsInOrder_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("elements"); // of 01, 02, ... as far as given
+
+    // 覆灯火 (2024, 2025), 金箔金, 壁上土, 平地木, 山下火, 沙中金, 长流水.
+    QTest::newRow("2025") << 2025 << u"火火金金土土木木火火金金水水"_s;
+    // 海中金 opens the cycle in 1984; 大海水 (1982, 1983) closes it.
+    QTest::newRow("1984") << 1984 << u"金水水"_s;
+    QTest::newRow("2004, the edition") << 2004 << u"水木木金金土土水水火"_s;
+}
+
+void TstNumberTables::yearElementsInOrder()
+{
+    QFETCH(int, year);
+    QFETCH(QString, elements);
+
+    const NumberTables tables(year);
+    QString shown;
+    for (LottoNumber n = 1; n <= elements.size(); ++n)
+        shown += elementName(tables.attributesOf(n).element);
+    QCOMPARE(shown, elements);
+}
+
+void TstNumberTables::onlySignsAndElementsFollowTheYear()
+{
+    QCOMPARE(NumberTables(), NumberTables::edition());
+    for (int year = NumberTables::kFirstYear; year <= NumberTables::kLastYear; ++year) {
+        const NumberTables tables(year);
+        for (LottoNumber n = kFirstNumber; n <= kLastNumber; ++n) {
+            NumberAttributes a = tables.attributesOf(n);
+            const NumberAttributes &edition = attributesOf(n);
+            // The sign code belongs to the sign; everything else to the number.
+            const LottoNumber sameSign = membersOf(Category::sign(a.sign)).first();
+            QCOMPARE(a.signCode, attributesOf(sameSign).signCode);
+            a.sign = edition.sign;
+            a.element = edition.element;
+            a.signCode = edition.signCode;
+            QVERIFY2(a == edition, qPrintable(u"%1 in %2"_s.arg(numberText(n)).arg(year)));
+        }
+    }
+}
+
+void TstNumberTables::lunarYear_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("year");
+
+    QTest::newRow("the eve of 马年") << QDate(2026, 2, 16) << 2025;
+    QTest::newRow("the first day of 马年") << QDate(2026, 2, 17) << 2026;
+    QTest::newRow("today") << QDate(2026, 12, 13) << 2026;
+    QTest::newRow("2004 before its new year") << QDate(2004, 1, 21) << 2003;
+    QTest::newRow("2004 from its new year") << QDate(2004, 1, 22) << 2004;
+    QTest::newRow("1984, the cycle's start") << QDate(1984, 2, 2) << 1984;
+    QTest::newRow("1900 before its new year") << QDate(1900, 1, 30) << 1899;
+    QTest::newRow("the last day of 2100") << QDate(2100, 12, 31) << 2100;
+}
+
+void TstNumberTables::lunarYear()
+{
+    QFETCH(QDate, date);
+    QFETCH(int, year);
+
+    QCOMPARE(lunarYearOf(date), year);
 }
 
 QTEST_GUILESS_MAIN(TstNumberTables)
