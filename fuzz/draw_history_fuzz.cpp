@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const DrawHistory history = DrawHistory::fromCsv(bytes);
     // Every line end, of any kind, starts a line; the count is an upper bound.
     checkHistory(history, bytes.count('\n') + bytes.count('\r') + 1);
-    const std::optional<BackTest::Report> report = BackTest::run(history);
+    const std::optional<BackTest::Report> report = BackTest::run(history, NumberTables::edition());
     check(report.has_value(), "a run without a progress callback stopped");
     checkReport(history, *report);
     return 0;

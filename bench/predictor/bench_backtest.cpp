@@ -34,7 +34,7 @@ void BenchBacktest::readAndReplay5000Draws()
     qsizetype pairs = 0;
     QBENCHMARK
     {
-        pairs = BackTest::run(DrawHistory::fromCsv(m_csv))->pairs.size();
+        pairs = BackTest::run(DrawHistory::fromCsv(m_csv), NumberTables::edition())->pairs.size();
     }
     QCOMPARE(pairs, 4999);
 }
@@ -55,7 +55,7 @@ void BenchBacktest::replay5000Draws()
     qsizetype pairs = 0;
     QBENCHMARK
     {
-        pairs = BackTest::run(history)->pairs.size();
+        pairs = BackTest::run(history, NumberTables::edition())->pairs.size();
     }
     QCOMPARE(pairs, 4999);
 }

@@ -51,7 +51,7 @@ void BenchPredictor::thousandRuns()
     QBENCHMARK
     {
         for (const Inputs &in : draws)
-            complete += compute(in).complete() ? 1 : 0;
+            complete += compute(in, NumberTables::edition()).complete() ? 1 : 0;
     }
     QVERIFY(complete > 0);
 }

@@ -52,18 +52,15 @@ std::optional<QString> readNumberText(const QString &path)
 
 } // namespace
 
-const std::array<LottoNumber, kNumberCount> &numberOrder()
+std::array<LottoNumber, kNumberCount> numberOrder(const NumberTables &tables)
 {
-    static const auto order = [] {
-        std::array<LottoNumber, kNumberCount> numbers{};
-        std::size_t i = 0;
-        for (ZodiacSign sign : signOrder()) {
-            for (LottoNumber n : membersOf(NumberCategory::sign(sign)))
-                numbers[i++] = n;
-        }
-        return numbers;
-    }();
-    return order;
+    std::array<LottoNumber, kNumberCount> numbers{};
+    std::size_t i = 0;
+    for (ZodiacSign sign : signOrder()) {
+        for (LottoNumber n : tables.membersOf(NumberCategory::sign(sign)))
+            numbers[i++] = n;
+    }
+    return numbers;
 }
 
 const std::array<ZodiacSign, kSignCount> &signOrder()
@@ -99,7 +96,7 @@ bool write(const BoardState &board, const DataFolder &folder)
 
     QList<RecordField> numbers;
     int remaining = 0;
-    for (LottoNumber n : numberOrder()) {
+    for (LottoNumber n : numberOrder(board.tables())) {
         const QString cell = board.numberCellText(n);
         const bool shown = cell != BoardText::eliminated;
         remaining += shown ? 1 : 0;

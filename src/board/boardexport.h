@@ -17,8 +17,9 @@ class BoardState;
 
 namespace BoardExport {
 
-// The file order: sign columns from 牛 to 鼠, numbers ascending in each.
-const std::array<LottoNumber, kNumberCount> &numberOrder();
+// The file order: sign columns from 牛 to 鼠, each sign's numbers of the
+// year ascending.
+std::array<LottoNumber, kNumberCount> numberOrder(const NumberTables &tables);
 const std::array<ZodiacSign, kSignCount> &signOrder();
 
 // False when a file could not be removed, created or written.

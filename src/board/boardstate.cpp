@@ -3,7 +3,8 @@
 #include "board/boardtexts.h"
 #include "board/categoryitems.h"
 
-BoardState::BoardState() : m_history(BoardText::historyStart.toString())
+BoardState::BoardState(const NumberTables &tables)
+    : m_tables(tables), m_history(BoardText::historyStart.toString())
 {
     m_remaining.fill(true);
     m_signShown.fill(true);
@@ -25,7 +26,7 @@ void BoardState::pressSign(ZodiacSign sign, Qt::MouseButton button)
     // back both the sign cell and every one of its numbers.
     if (restore)
         m_signShown[int(sign)] = true;
-    for (LottoNumber n : membersOf(NumberCategory::sign(sign)))
+    for (LottoNumber n : m_tables.membersOf(NumberCategory::sign(sign)))
         setNumber(n, restore);
 }
 
@@ -49,7 +50,7 @@ void BoardState::resetAll()
 void BoardState::applyCategory(const CategoryItem &item)
 {
     const bool restore = m_undoMode;
-    for (LottoNumber n : membersOf(item.category))
+    for (LottoNumber n : m_tables.membersOf(item.category))
         setNumber(n, restore);
     appendHistory((restore ? item.restoreEntry : item.killEntry).toString());
 }

@@ -18,7 +18,10 @@ struct CategoryItem;
 class BoardState
 {
 public:
-    BoardState();
+    // The signs' numbers come from the year's tables.
+    explicit BoardState(const NumberTables &tables = NumberTables::edition());
+
+    const NumberTables &tables() const { return m_tables; }
 
     // The right button restores, any other kills.
     void pressNumber(LottoNumber n, Qt::MouseButton button);
@@ -41,6 +44,7 @@ public:
     void setSignOnlyMode(bool on) { m_signOnlyMode = on; }
 
 private:
+    NumberTables m_tables;
     std::array<bool, kNumberCount> m_remaining;
     std::array<bool, kSignCount> m_signShown;
     QString m_history;

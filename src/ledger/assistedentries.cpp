@@ -42,10 +42,10 @@ std::span<const AssistedEntry> assistedEntries()
     return kEntries;
 }
 
-QList<LottoNumber> entryMembers(const AssistedEntry &entry)
+QList<LottoNumber> entryMembers(const AssistedEntry &entry, const NumberTables &tables)
 {
     if (const auto *category = std::get_if<NumberCategory>(&entry.members))
-        return membersOf(*category);
+        return tables.membersOf(*category);
     const NumberBlock block = std::get<NumberBlock>(entry.members);
     QList<LottoNumber> numbers;
     for (LottoNumber n = block.first; n <= block.last; ++n)
@@ -59,7 +59,7 @@ QString promptOf(const AssistedEntry &entry)
 }
 
 LedgerOutcome applyAssistedInput(const LedgerSheet &sheet, const AssistedEntry &entry,
-                                 const std::optional<QString> &entered)
+                                 const std::optional<QString> &entered, const NumberTables &tables)
 {
     LedgerOutcome outcome{sheet, {}};
     const std::optional<double> amount = entered ? parseNumberText(*entered) : std::nullopt;
@@ -70,7 +70,7 @@ LedgerOutcome applyAssistedInput(const LedgerSheet &sheet, const AssistedEntry &
     // total have been written, so a bad field leaves no member half-filled.
     LedgerSheet next = sheet;
     bool ok = true;
-    for (LottoNumber n : entryMembers(entry)) {
+    for (LottoNumber n : entryMembers(entry, tables)) {
         const std::optional<double> old = next.number(amountField(n));
         ok = old && next.setNumber(amountField(n), *old + *amount);
         if (!ok)

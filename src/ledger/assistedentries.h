@@ -35,7 +35,7 @@ struct AssistedEntry
 std::span<const AssistedEntry> assistedEntries();
 
 // Ascending.
-QList<LottoNumber> entryMembers(const AssistedEntry &entry);
+QList<LottoNumber> entryMembers(const AssistedEntry &entry, const NumberTables &tables);
 // The first line, CR LF, and the line that says to press OK.
 QString promptOf(const AssistedEntry &entry);
 
@@ -45,4 +45,4 @@ QString promptOf(const AssistedEntry &entry);
 // sum that would not be a finite number: nothing changes and the box of 计算
 // says why; every member is checked before any field is written.
 LedgerOutcome applyAssistedInput(const LedgerSheet &sheet, const AssistedEntry &entry,
-                                 const std::optional<QString> &entered);
+                                 const std::optional<QString> &entered, const NumberTables &tables);

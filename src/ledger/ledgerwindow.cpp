@@ -416,7 +416,7 @@ void LedgerWindow::assist(const AssistedEntry &entry)
 {
     const std::optional<QString> entered = m_dialogs.textInput(
         this, Dialogs::applicationTitle(), promptOf(entry), T::inputPreset.toString());
-    apply(applyAssistedInput(sheet(), entry, entered));
+    apply(applyAssistedInput(sheet(), entry, entered, NumberTables::edition()));
 }
 
 void LedgerWindow::showChart()

@@ -1,25 +1,50 @@
 #include "predictor/backtest.h"
 
+#include "model/lunaryear.h"
 #include "model/numbertables.h"
 #include "predictor/chancetest.h"
 #include "predictor/predictortexts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace BackTest {
 
 namespace {
 
-double shareOf(const NumberCategory &category)
+// The tables of each draw's year, built once per year.
+class YearTables
 {
-    return double(membersOf(category).size()) / kNumberCount;
-}
+public:
+    explicit YearTables(const NumberTables &undated) : m_undated(undated) {}
 
-// What the box names, checked against the special number; nothing when it
-// names nothing.
-std::optional<Try> check(Named named, const QString &text, LottoNumber special)
+    const NumberTables &of(const DrawHistory::Draw &draw)
+    {
+        if (!draw.date)
+            return m_undated;
+        const int year =
+            std::clamp(lunarYearOf(*draw.date), NumberTables::kFirstYear, NumberTables::kLastYear);
+        auto it = m_byYear.find(year);
+        if (it == m_byYear.end())
+            it = m_byYear.emplace(year, NumberTables(year)).first;
+        return it->second;
+    }
+
+private:
+    const NumberTables &m_undated;
+    std::map<int, NumberTables> m_byYear;
+};
+
+// What the box names, checked against the special number of a draw whose
+// year's tables are given; nothing when it names nothing.
+std::optional<Try> check(Named named, const QString &text, LottoNumber special,
+                         const NumberTables &tables)
 {
-    const NumberAttributes &drawn = attributesOf(special);
+    const auto shareOf = [&tables](const NumberCategory &category) {
+        return double(tables.membersOf(category).size()) / kNumberCount;
+    };
+    const NumberAttributes &drawn = tables.attributesOf(special);
     switch (named) {
     case Named::Parity:
         if (text == PredictorText::odd)
@@ -43,18 +68,22 @@ std::optional<Try> check(Named named, const QString &text, LottoNumber special)
     return std::nullopt;
 }
 
-Pair replay(const DrawHistory &history, qsizetype earlier)
+// The prediction is made in the earlier draw's year and checked in the
+// later draw's, as the player would have made and checked it.
+Pair replay(const DrawHistory &history, qsizetype earlier, YearTables &years)
 {
     Pair pair;
     pair.earlier = earlier;
-    pair.prediction = PredictorFormula::compute(inputsOf(history.draws[earlier]));
+    const DrawHistory::Draw &made = history.draws[earlier];
+    pair.prediction = PredictorFormula::compute(inputsOf(made), years.of(made));
     if (!pair.prediction.complete())
         return pair;
-    const LottoNumber special = history.draws[earlier + 1].special;
+    const DrawHistory::Draw &checked = history.draws[earlier + 1];
+    const NumberTables &tables = years.of(checked);
     for (std::size_t row = 0; row < kRowCount; ++row) {
         const std::optional<QString> &text = pair.prediction[kRows[row].output];
         if (text)
-            pair.tries[row] = check(kRows[row].named, *text, special);
+            pair.tries[row] = check(kRows[row].named, *text, checked.special, tables);
     }
     return pair;
 }
@@ -136,8 +165,10 @@ PredictorFormula::Inputs inputsOf(const DrawHistory::Draw &draw)
     return inputs;
 }
 
-std::optional<Report> run(const DrawHistory &history, const Progress &progress)
+std::optional<Report> run(const DrawHistory &history, const NumberTables &undated,
+                          const Progress &progress)
 {
+    YearTables years(undated);
     QList<qsizetype> earlier;
     for (qsizetype i = 0; i + 1 < history.draws.size(); ++i) {
         if (history.draws[i].stretch == history.draws[i + 1].stretch)
@@ -149,7 +180,7 @@ std::optional<Report> run(const DrawHistory &history, const Progress &progress)
     if (progress && !progress(0, earlier.size()))
         return std::nullopt;
     for (qsizetype i = 0; i < earlier.size(); ++i) {
-        report.pairs.append(replay(history, earlier[i]));
+        report.pairs.append(replay(history, earlier[i], years));
         if (!report.pairs.last().prediction.complete())
             ++report.failedRuns;
         if (progress && !progress(i + 1, earlier.size()))

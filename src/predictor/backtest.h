@@ -125,8 +125,11 @@ struct Report
 // stops the run.
 using Progress = std::function<bool(qsizetype done, qsizetype total)>;
 
-// Nothing when stopped through `progress`.
-std::optional<Report> run(const DrawHistory &history, const Progress &progress = {});
+// A draw's signs are those of its own lunar year where it has a date, and
+// those of `undated` where it has none. Nothing when stopped through
+// `progress`.
+std::optional<Report> run(const DrawHistory &history, const NumberTables &undated,
+                          const Progress &progress = {});
 
 QStringView verdictText(Verdict verdict); // "与随机无异"
 

@@ -59,13 +59,13 @@ void replay(QPromise<BacktestWindow::Outcome> &promise, const QString &path)
     outcome.read = file.isOpen() && file.error() == QFileDevice::NoError;
     if (outcome.read) {
         outcome.history = DrawHistory::fromCsv(bytes);
-        outcome.report =
-            BackTest::run(outcome.history, [&promise](qsizetype done, qsizetype total) {
-                if (done == 0)
-                    promise.setProgressRange(0, int(total));
-                promise.setProgressValue(int(done));
-                return !promise.isCanceled();
-            });
+        outcome.report = BackTest::run(outcome.history, NumberTables::edition(),
+                                       [&promise](qsizetype done, qsizetype total) {
+                                           if (done == 0)
+                                               promise.setProgressRange(0, int(total));
+                                           promise.setProgressValue(int(done));
+                                           return !promise.isCanceled();
+                                       });
     }
     promise.addResult(std::move(outcome));
 }

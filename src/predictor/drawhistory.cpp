@@ -9,6 +9,8 @@
 #include <optional>
 #include <variant>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kColumns = 8;           // issue, six regular numbers, special number
@@ -92,6 +94,20 @@ bool isPlainlyDate(QStringView text)
            });
 }
 
+// The day a date column names, in the forms players' spreadsheets write.
+std::optional<QDate> dateOf(const QString &text)
+{
+    static const QStringList formats = {u"yyyy-M-d"_s,     u"yyyy/M/d"_s, u"yyyyMMdd"_s,
+                                        u"yyyy年M月d日"_s, u"yyyy.M.d"_s, u"d/M/yyyy"_s,
+                                        u"MMM d, yyyy"_s};
+    for (const QString &format : formats) {
+        const QDate date = QDate::fromString(text.trimmed(), format);
+        if (date.isValid())
+            return date;
+    }
+    return std::nullopt;
+}
+
 QString reason(QStringView pattern, int line)
 {
     return pattern.toString().arg(line);
@@ -132,6 +148,8 @@ std::variant<DrawHistory::Draw, QString> drawOf(const QStringList &fields, int l
     }
     std::copy(numbers.begin(), numbers.begin() + 6, draw.regular.begin());
     draw.special = numbers[6];
+    if (first > kFirstNumberColumn)
+        draw.date = dateOf(fields[1]);
     return draw;
 }
 

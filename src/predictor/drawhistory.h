@@ -16,10 +16,12 @@
 #include "model/numbertables.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 struct DrawHistory
 {
@@ -31,6 +33,9 @@ struct DrawHistory
         QString issue;
         std::array<LottoNumber, 6> regular{}; // in draw order
         LottoNumber special = 0;
+        // From the date column, where it reads as a day; a draw's signs and
+        // elements are those of its own lunar year.
+        std::optional<QDate> date;
         // Draws with the same stretch stand on lines with no bad line between
         // them; only those are known to follow one another.
         int stretch = 0;

@@ -145,7 +145,7 @@ QStringView objectName(Output box)
     return box == Output::Status ? Control::status : nameOf(box);
 }
 
-Result compute(const Inputs &in)
+Result compute(const Inputs &in, const NumberTables &tables)
 {
     Run run;
 
@@ -167,7 +167,7 @@ Result compute(const Inputs &in)
     run.write(Output::KillTail2, std::abs(t - 2));
     const bool lottoNumber = *special >= kFirstNumber && *special <= kLastNumber;
     run.write(Output::KillSign1,
-              lottoNumber ? signCharacter(attributesOf(*special).sign) : QString());
+              lottoNumber ? signCharacter(tables.attributesOf(*special).sign) : QString());
 
     // 5. Every regular number must be a number before any of them is used.
     std::array<double, kRegularInputs.size()> regular{};

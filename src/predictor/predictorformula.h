@@ -14,6 +14,7 @@
 // whole number, a half to the even one, and fails outside the signed 32-bit
 // range. Tails keep the sign of their number (-17 has the tail -7).
 
+#include "model/numbertables.h"
 #include "predictor/predictortexts.h"
 
 #include <QString>
@@ -130,6 +131,7 @@ struct Result
     bool complete() const { return !failure; }
 };
 
-Result compute(const Inputs &inputs);
+// Kill sign 1 is the special number's sign in the year's tables.
+Result compute(const Inputs &inputs, const NumberTables &tables);
 
 } // namespace PredictorFormula

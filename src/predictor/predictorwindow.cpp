@@ -139,7 +139,8 @@ void PredictorWindow::run()
     PredictorFormula::Inputs inputs;
     for (Input box : PredictorFormula::kAllInputs)
         inputs[box] = m_inputs[std::size_t(box)]->text();
-    const PredictorFormula::Result result = PredictorFormula::compute(inputs);
+    const PredictorFormula::Result result =
+        PredictorFormula::compute(inputs, NumberTables::edition());
     showResult(result);
     m_timer->stop();
     if (result.complete())

@@ -9,14 +9,14 @@
 
 namespace NumberLookup {
 
-Result lookUp(const QString &text)
+Result lookUp(const QString &text, const NumberTables &tables)
 {
     const std::optional<double> value = parseNumberText(text);
     if (!value)
         return {std::nullopt, Message{kApplicationTitle, ReferenceText::notANumber}};
     const double v = *value;
     if (v >= kFirstNumber && v <= kLastNumber && v == std::floor(v))
-        return {descriptionOf(LottoNumber(v)), std::nullopt};
+        return {tables.descriptionOf(LottoNumber(v)), std::nullopt};
     if (v > kLastNumber)
         return {std::nullopt, Message{kApplicationTitle, ReferenceText::tooLarge}};
     // -0 is zero too.

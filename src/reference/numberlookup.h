@@ -4,6 +4,8 @@
 // of T2 or a box, or nothing at all (a negative number or a fraction up to
 // 49). Never both, and never more than one box.
 
+#include "model/numbertables.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -24,6 +26,6 @@ struct Result
 };
 
 // 7, 07 and 7.0 all look up 7.
-Result lookUp(const QString &text);
+Result lookUp(const QString &text, const NumberTables &tables);
 
 } // namespace NumberLookup

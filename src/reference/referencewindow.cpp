@@ -140,7 +140,8 @@ void ReferenceWindow::createFixedBoxes()
 
 void ReferenceWindow::lookUp()
 {
-    const NumberLookup::Result result = NumberLookup::lookUp(m_number->text());
+    const NumberLookup::Result result =
+        NumberLookup::lookUp(m_number->text(), NumberTables::edition());
     if (result.description)
         m_result->setText(*result.description);
     if (result.message)

@@ -4,7 +4,7 @@
 #include "tally/tallycells.h"
 #include "tally/tallytexts.h"
 
-TallyBoard::TallyBoard()
+TallyBoard::TallyBoard(const NumberTables &tables) : m_tables(tables)
 {
     clearAll();
 }
@@ -22,7 +22,7 @@ void TallyBoard::pressNumber(LottoNumber n, Qt::MouseButton button)
 void TallyBoard::clickCell(const TallyCell &cell)
 {
     const int delta = m_mode == Mode::Undo ? -1 : 1;
-    for (LottoNumber n : membersOf(cell.category))
+    for (LottoNumber n : m_tables.membersOf(cell.category))
         step(n, delta);
 }
 

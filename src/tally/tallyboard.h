@@ -25,7 +25,10 @@ public:
     // 统计 adds one per member, 撤消 takes one away.
     enum class Mode { Count, Undo };
 
-    TallyBoard();
+    // The category cells' members come from the year's tables.
+    explicit TallyBoard(const NumberTables &tables = NumberTables::edition());
+
+    const NumberTables &tables() const { return m_tables; }
 
     // "Label7" for 07: the control that shows the counter of n.
     static QString counterName(LottoNumber n);
@@ -49,6 +52,7 @@ public:
 private:
     void step(LottoNumber n, int step);
 
+    NumberTables m_tables;
     TallyCounters m_counters;
     Mode m_mode = Mode::Count;
     bool m_stayOnTop = false;

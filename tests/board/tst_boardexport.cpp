@@ -57,7 +57,7 @@ void TstBoardExport::cleanup()
 
 void TstBoardExport::fileOrder()
 {
-    const auto &numbers = BoardExport::numberOrder();
+    const auto numbers = BoardExport::numberOrder(NumberTables::edition());
     QCOMPARE(numbers.front(), 8);
     QCOMPARE(numbers[28], 1);
     QCOMPARE(numbers[32], 49);

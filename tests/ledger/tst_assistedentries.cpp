@@ -99,7 +99,7 @@ void TstAssistedEntries::members()
     QFETCH(QList<int>, some);
     QFETCH(QList<int>, notThese);
 
-    const QList<LottoNumber> numbers = entryMembers(entry(objectName));
+    const QList<LottoNumber> numbers = entryMembers(entry(objectName), NumberTables::edition());
     QCOMPARE(numbers.size(), count);
     QVERIFY(std::is_sorted(numbers.cbegin(), numbers.cend()));
     QVERIFY(std::adjacent_find(numbers.cbegin(), numbers.cend()) == numbers.cend());
@@ -127,7 +127,7 @@ void TstAssistedEntries::groupsCoverEveryNumberOnce()
 
     QList<int> seen(kNumberCount + 1, 0);
     for (const QString &name : objectNames) {
-        for (LottoNumber n : entryMembers(entry(name)))
+        for (LottoNumber n : entryMembers(entry(name), NumberTables::edition()))
             ++seen[n];
     }
     for (int n = 1; n <= kNumberCount; ++n)
@@ -236,8 +236,8 @@ void TstAssistedEntries::apply()
         const qsizetype eq = step.indexOf(u'=');
         const std::optional<QString> entered =
             eq < 0 ? std::nullopt : std::optional<QString>(step.mid(eq + 1));
-        const LedgerOutcome outcome =
-            applyAssistedInput(sheet, entry(step.left(eq < 0 ? step.size() : eq)), entered);
+        const LedgerOutcome outcome = applyAssistedInput(
+            sheet, entry(step.left(eq < 0 ? step.size() : eq)), entered, NumberTables::edition());
         shown += boxTexts(outcome.boxes);
         sheet = outcome.sheet;
     }

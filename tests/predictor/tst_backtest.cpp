@@ -45,7 +45,8 @@ QString signOf(LottoNumber n)
 
 BackTest::Report reportOf(const QByteArray &csv)
 {
-    const std::optional<BackTest::Report> report = BackTest::run(DrawHistory::fromCsv(csv));
+    const std::optional<BackTest::Report> report =
+        BackTest::run(DrawHistory::fromCsv(csv), NumberTables::edition());
     if (!report)
         qFatal("a run without a progress callback stopped");
     return *report;
@@ -68,6 +69,8 @@ private Q_SLOTS:
     void riggedDrawsShowOne();
     void failedRunsAreNotTried();
     void stopsWhenAsked();
+    void signsFollowEachDrawsYear_data();
+    void signsFollowEachDrawsYear();
 };
 
 void TstBackTest::handMadePairs_data()
@@ -160,7 +163,8 @@ void TstBackTest::agreesWithThePredictorOnEveryDraw()
             typed[drawOrder[k]] = numberText(earlier.regular[k]);
         typed[Input::Special] = numberText(earlier.special);
         typed[Input::Issue] = earlier.issue;
-        QCOMPARE(pair.prediction.written, PredictorFormula::compute(typed).written);
+        QCOMPARE(pair.prediction.written,
+                 PredictorFormula::compute(typed, NumberTables::edition()).written);
 
         for (const BackTest::Row &row : BackTest::kRows) {
             const Output output = row.output;
@@ -274,7 +278,7 @@ void TstBackTest::stopsWhenAsked()
     QList<qsizetype> seen;
     QList<qsizetype> totals;
     const std::optional<BackTest::Report> stopped =
-        BackTest::run(history, [&](qsizetype done, qsizetype total) {
+        BackTest::run(history, NumberTables::edition(), [&](qsizetype done, qsizetype total) {
             seen.append(done);
             totals.append(total);
             return done < 10;
@@ -284,6 +288,51 @@ void TstBackTest::stopsWhenAsked()
     QCOMPARE(seen.size(), 11);
     QCOMPARE(seen.first(), 0);
     QCOMPARE(seen.last(), 10);
+}
+
+void TstBackTest::signsFollowEachDrawsYear_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<int>("undatedYear");
+    QTest::addColumn<QString>("killSigns"); // kill sign 1 of each pair
+    QTest::addColumn<QString>("signHolds"); // whether kill sign 1 held
+
+    // 07 is 猪 in 2025 (蛇年) and 鼠 in 2026 (马年); 08 is 狗 in 2025 and 猪
+    // in 2026; 25 is 马 in 2026. The first pair is made on the eve of 马年
+    // and checked after it, where the kill of 猪 fails.
+    const QByteArray acrossNewYear = "期号,日期,平1,平2,平3,平4,平5,平6,特码\n"
+                                     "2026014,2026-02-14,01,02,03,04,05,06,07\n"
+                                     "2026015,2026-02-19,11,12,14,15,16,17,08\n"
+                                     "2026016,2026-02-21,21,22,23,24,26,27,25\n";
+    QTest::newRow("dated: each draw's own year") << acrossNewYear << 2004 << u"猪 猪"_s << u"01"_s;
+    QByteArray undated = acrossNewYear;
+    undated.replace(",2026-02-14", "").replace(",2026-02-19", "").replace(",2026-02-21", "");
+    undated.replace("期号,日期,", "期号,");
+    QTest::newRow("undated: the chosen year") << undated << 2026 << u"鼠 猪"_s << u"11"_s;
+    QTest::newRow("undated: the edition") << undated << 2004 << u"虎 牛"_s << u"11"_s;
+}
+
+void TstBackTest::signsFollowEachDrawsYear()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(int, undatedYear);
+    QFETCH(QString, killSigns);
+    QFETCH(QString, signHolds);
+
+    const DrawHistory history = DrawHistory::fromCsv(csv);
+    QCOMPARE(history.badLines.size(), 0);
+    const std::optional<BackTest::Report> report =
+        BackTest::run(history, NumberTables(undatedYear));
+    QVERIFY(report);
+    QStringList signs;
+    QString held;
+    for (const BackTest::Pair &pair : report->pairs) {
+        signs.append(pair.prediction[Output::KillSign1].value_or(u"-"_s));
+        const std::optional<BackTest::Try> &t = pair.tries[BackTest::rowOf(Output::KillSign1)];
+        held += !t ? u'-' : t->held ? u'1' : u'0';
+    }
+    QCOMPARE(signs.join(u' '), killSigns);
+    QCOMPARE(held, signHolds);
 }
 
 QTEST_GUILESS_MAIN(TstBackTest)

@@ -290,8 +290,12 @@ void TstBacktestWindow::agreesWithWhatForm7Shows()
 
     QFile file(sampleHistory());
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const DrawHistory history = DrawHistory::fromCsv(file.readAll());
-    const std::optional<BackTest::Report> report = BackTest::run(history);
+    DrawHistory history = DrawHistory::fromCsv(file.readAll());
+    // Form7 computes in the edition's year, as the back-test does for draws
+    // without a date.
+    for (DrawHistory::Draw &draw : history.draws)
+        draw.date.reset();
+    const std::optional<BackTest::Report> report = BackTest::run(history, NumberTables::edition());
     QVERIFY(report);
     const DrawHistory::Draw &draw = history.draws[report->pairs[pair].earlier];
     QCOMPARE(report->pairs[pair].earlier, pair);

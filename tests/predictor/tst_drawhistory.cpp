@@ -51,6 +51,8 @@ private Q_SLOTS:
     void lines();
     void orderAndStretches_data();
     void orderAndStretches();
+    void dates_data();
+    void dates();
 };
 
 void TstDrawHistory::lines_data()
@@ -207,6 +209,33 @@ void TstDrawHistory::orderAndStretches()
     }
     QCOMPARE(found, issues);
     QCOMPARE(history.newestFirst, newestFirst);
+}
+
+void TstDrawHistory::dates_data()
+{
+    QTest::addColumn<QByteArray>("dateColumn");
+    QTest::addColumn<QDate>("date"); // invalid: the draw has none
+
+    QTest::newRow("2026-02-17") << QByteArray("2026-02-17") << QDate(2026, 2, 17);
+    QTest::newRow("2026/2/17") << QByteArray("2026/2/17") << QDate(2026, 2, 17);
+    QTest::newRow("20260217") << QByteArray("20260217") << QDate(2026, 2, 17);
+    QTest::newRow("2026年2月17日") << "2026年2月17日"_ba << QDate(2026, 2, 17);
+    QTest::newRow("17/2/2026") << QByteArray("17/2/2026") << QDate(2026, 2, 17);
+    QTest::newRow("Feb 17, 2026 quoted") << QByteArray("\"Feb 17, 2026\"") << QDate(2026, 2, 17);
+    QTest::newRow("no day there: 第17期") << "第17期"_ba << QDate();
+    QTest::newRow("no such day: 2026-02-30") << QByteArray("2026-02-30") << QDate();
+}
+
+void TstDrawHistory::dates()
+{
+    QFETCH(QByteArray, dateColumn);
+    QFETCH(QDate, date);
+
+    const DrawHistory history =
+        DrawHistory::fromCsv("2026017," + dateColumn + ",05,12,23,34,41,48,07\n");
+    QCOMPARE(badLinesOf(history), QString());
+    QCOMPARE(history.draws.size(), 1);
+    QCOMPARE(history.draws.first().date.value_or(QDate()), date);
 }
 
 QTEST_GUILESS_MAIN(TstDrawHistory)

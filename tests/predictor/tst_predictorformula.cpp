@@ -194,7 +194,7 @@ void TstPredictorFormula::completeRuns()
     QFETCH(QString, sum);
     QFETCH(QString, sign2);
 
-    const Result result = compute(inputsOf(draw, special, issue));
+    const Result result = compute(inputsOf(draw, special, issue), NumberTables::edition());
 
     QVERIFY(result.complete());
     QCOMPARE(shown(result, Output::Parity), parity);
@@ -265,7 +265,7 @@ void TstPredictorFormula::failedRuns()
     QFETCH(int, step);
     QFETCH(QString, written);
 
-    const Result result = compute(inputsOf(draw, special, issue));
+    const Result result = compute(inputsOf(draw, special, issue), NumberTables::edition());
 
     QVERIFY(!result.complete());
     QCOMPARE(result.failure->step, step);

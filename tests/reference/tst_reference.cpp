@@ -152,7 +152,8 @@ void TstReference::everyNumberShowsItsDescriptionLine()
     for (int n = 1; n <= 49; ++n) {
         for (const QString &input :
              QStringList{QString::number(n), u"%1"_s.arg(n, 2, 10, QChar(u'0'))}) {
-            const NumberLookup::Result result = NumberLookup::lookUp(input);
+            const NumberLookup::Result result =
+                NumberLookup::lookUp(input, NumberTables::edition());
             QCOMPARE(result.description.value_or(kNone), lines[n - 1]);
             QVERIFY(!result.message);
         }
@@ -203,7 +204,7 @@ void TstReference::lookUp()
     QFETCH(QString, description);
     QFETCH(QString, message);
 
-    const NumberLookup::Result result = NumberLookup::lookUp(input);
+    const NumberLookup::Result result = NumberLookup::lookUp(input, NumberTables::edition());
 
     QCOMPARE(result.description.value_or(kNone), description);
     QCOMPARE(result.message ? result.message->text.toString() : kNone, message);
