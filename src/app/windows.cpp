@@ -47,7 +47,9 @@ void registerWindows(MainWindow &main, Dialogs &dialogs, const DataFolder &folde
         *predictor = new PredictorWindow(dialogs, charts);
         return *predictor;
     });
-    main.setOpener(u"textt", [&dialogs]() -> QWidget * { return new ReferenceWindow(dialogs); });
+    main.setOpener(u"textt", [&dialogs]() -> QWidget * {
+        return new ReferenceWindow(dialogs, NumberTables::edition());
+    });
     main.setOpener(u"mmzs", [&dialogs, folder, charts]() -> QWidget * {
         return new LedgerWindow(dialogs, folder, charts);
     });

@@ -19,14 +19,34 @@ QString joinLines(const QStringList &lines)
     return text;
 }
 
-QString waveAndElementText()
+QStringList elementLines(const NumberTables &tables)
 {
     using namespace ReferenceText;
-    return joinLines({redWaveLine.toString(), blueWaveLine.toString(), greenWaveLine.toString(),
-                      metalLine.toString(), woodLine.toString(), waterLine.toString(),
-                      fireLine.toString(), earthLine.toString(), QString(),
-                      generationLead.toString() + elementGeneration().join(u' '),
-                      overcomingLead.toString() + elementOvercoming().join(u' ')});
+    if (tables.year() == NumberTables::kEditionYear)
+        return {metalLine.toString(), woodLine.toString(), waterLine.toString(),
+                fireLine.toString(), earthLine.toString()};
+    QStringList lines;
+    for (Element element :
+         {Element::Metal, Element::Wood, Element::Water, Element::Fire, Element::Earth}) {
+        QStringList members;
+        for (LottoNumber n : tables.membersOf(NumberCategory::element(element)))
+            members.append(numberText(n));
+        lines.append(elementLineLead.toString()
+                         .append(elementName(element))
+                         .append(elementLineTail)
+                         .append(members.join(u' ')));
+    }
+    return lines;
+}
+
+QString waveAndElementText(const NumberTables &tables)
+{
+    using namespace ReferenceText;
+    QStringList lines{redWaveLine.toString(), blueWaveLine.toString(), greenWaveLine.toString()};
+    lines += elementLines(tables);
+    lines += {QString(), generationLead.toString() + elementGeneration().join(u' '),
+              overcomingLead.toString() + elementOvercoming().join(u' ')};
+    return joinLines(lines);
 }
 
 // "鼠(子):神偷、叛贼", three to a line.
@@ -46,7 +66,9 @@ QString signCodeText()
     return joinLines(text);
 }
 
-std::array<FixedBox, kFixedBoxCount> buildBoxes()
+} // namespace
+
+std::array<FixedBox, kFixedBoxCount> fixedBoxes(const NumberTables &tables)
 {
     const QStringList pairs = clashPairs();
     const auto clash = [&pairs](ZodiacSign z) {
@@ -56,7 +78,7 @@ std::array<FixedBox, kFixedBoxCount> buildBoxes()
     // Each clash box is named after its sign's place in the cycle, Text10
     // for 鼠 to Text21 for 猪; the rows do not follow the cycle.
     return {{
-        {u"Text9", 0, waveAndElementText()},
+        {u"Text9", 0, waveAndElementText(tables)},
         {u"Text10", 1, clash(Z::Rat)},
         {u"Text11", 1, clash(Z::Ox)},
         {u"Text12", 1, clash(Z::Tiger)},
@@ -73,12 +95,11 @@ std::array<FixedBox, kFixedBoxCount> buildBoxes()
     }};
 }
 
-} // namespace
-
-const std::array<FixedBox, kFixedBoxCount> &fixedBoxes()
+QString title(const NumberTables &tables)
 {
-    static const std::array<FixedBox, kFixedBoxCount> boxes = buildBoxes();
-    return boxes;
+    return ReferenceText::titleLead.toString()
+        .append(QString::number(tables.year()))
+        .append(ReferenceText::titleTail);
 }
 
 } // namespace ReferenceBoxes

@@ -3,7 +3,10 @@
 // The reference window's read-only boxes and their fixed texts: the wave
 // and element block, the twelve clash pairs and the sign code listing. The
 // parts with a rule (clash pairs, element cycles, sign codes) come from the
-// number tables; the number lists keep the reference's own order.
+// number tables; the 2004 edition's number lists keep the reference's own
+// order, another year's element lists are that year's members ascending.
+
+#include "model/numbertables.h"
 
 #include <QString>
 #include <QStringView>
@@ -22,6 +25,9 @@ struct FixedBox
 inline constexpr int kFixedBoxCount = 14;
 
 // Top to bottom, and within a row left to right.
-const std::array<FixedBox, kFixedBoxCount> &fixedBoxes();
+std::array<FixedBox, kFixedBoxCount> fixedBoxes(const NumberTables &tables);
+
+// "六合彩基本资料(2026年)"
+QString title(const NumberTables &tables);
 
 } // namespace ReferenceBoxes

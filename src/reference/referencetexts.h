@@ -8,7 +8,9 @@
 
 namespace ReferenceText {
 
-inline constexpr QStringView title = u"六合彩基本资料(2004年)";
+// "六合彩基本资料(2004年)", with the year of the tables shown.
+inline constexpr QStringView titleLead = u"六合彩基本资料(";
+inline constexpr QStringView titleTail = u"年)";
 inline constexpr QStringView lookupLabel = u"号码资料查询";
 inline constexpr QStringView lookupPreset = u"0";
 inline constexpr QStringView confirm = u"确定";
@@ -35,6 +37,10 @@ inline constexpr QStringView woodLine = u"五行  《木》：02 03 16 17 24 25 
 inline constexpr QStringView waterLine = u"五行  《水》：01 08 09 22 23 30 31 38 39";
 inline constexpr QStringView fireLine = u"五行  《火》：10 11 18 19 26 27 40 41 48 49";
 inline constexpr QStringView earthLine = u"五行  《土》：06 07 14 15 28 29 36 37 44 45";
+// Another year's element lines list its members ascending after this lead
+// and the element's name.
+inline constexpr QStringView elementLineLead = u"五行  《";
+inline constexpr QStringView elementLineTail = u"》：";
 inline constexpr QStringView generationLead = u"五行相生：";
 inline constexpr QStringView overcomingLead = u"五行相克：";
 

@@ -62,13 +62,13 @@ QPlainTextEdit *listingBox(const QString &text, QWidget *parent)
 
 } // namespace
 
-ReferenceWindow::ReferenceWindow(Dialogs &dialogs, QWidget *parent)
+ReferenceWindow::ReferenceWindow(Dialogs &dialogs, const NumberTables &tables, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_dialogs(dialogs)
+      m_dialogs(dialogs), m_tables(tables)
 {
     setObjectName(QStringLiteral("txt2"));
-    setWindowTitle(ReferenceText::title.toString());
+    setWindowTitle(ReferenceBoxes::title(m_tables));
 
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -112,7 +112,7 @@ void ReferenceWindow::createFixedBoxes()
     auto *layout = static_cast<QVBoxLayout *>(this->layout());
     QGridLayout *clashes = nullptr;
     int clashCount = 0;
-    for (const ReferenceBoxes::FixedBox &fixed : ReferenceBoxes::fixedBoxes()) {
+    for (const ReferenceBoxes::FixedBox &fixed : ReferenceBoxes::fixedBoxes(m_tables)) {
         QWidget *box = nullptr;
         if (fixed.row == 1 || fixed.row == 2) {
             if (!clashes) {
@@ -140,8 +140,7 @@ void ReferenceWindow::createFixedBoxes()
 
 void ReferenceWindow::lookUp()
 {
-    const NumberLookup::Result result =
-        NumberLookup::lookUp(m_number->text(), NumberTables::edition());
+    const NumberLookup::Result result = NumberLookup::lookUp(m_number->text(), m_tables);
     if (result.description)
         m_result->setText(*result.description);
     if (result.message)

@@ -4,6 +4,8 @@
 // fixed reference boxes. The texts come from ReferenceBoxes and the lookup's
 // outcome from NumberLookup; the window only shows them.
 
+#include "model/numbertables.h"
+
 #include <QWidget>
 
 class Dialogs;
@@ -14,7 +16,8 @@ class ReferenceWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ReferenceWindow(Dialogs &dialogs, QWidget *parent = nullptr);
+    // Shows the reference data of the year's tables.
+    ReferenceWindow(Dialogs &dialogs, const NumberTables &tables, QWidget *parent = nullptr);
 
 private:
     void createLookup();
@@ -22,6 +25,7 @@ private:
     void lookUp();
 
     Dialogs &m_dialogs;
+    NumberTables m_tables;
     QLineEdit *m_number = nullptr; // T1
     QLineEdit *m_result = nullptr; // T2
     QPushButton *m_confirm = nullptr;

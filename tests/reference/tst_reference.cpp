@@ -10,9 +10,14 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using ReferenceBoxes::fixedBoxes;
 
 namespace {
+
+const std::array<ReferenceBoxes::FixedBox, ReferenceBoxes::kFixedBoxCount> &editionBoxes()
+{
+    static const auto boxes = ReferenceBoxes::fixedBoxes(NumberTables::edition());
+    return boxes;
+}
 
 const QString kNone = u"<none>"_s;
 
@@ -26,7 +31,7 @@ QStringList fixtureLines(const QString &name)
 
 const ReferenceBoxes::FixedBox *boxNamed(QStringView name)
 {
-    const auto &boxes = fixedBoxes();
+    const auto &boxes = editionBoxes();
     const auto it = std::find_if(boxes.begin(), boxes.end(),
                                  [name](const auto &box) { return box.objectName == name; });
     return it == boxes.end() ? nullptr : &*it;
@@ -59,6 +64,7 @@ private Q_SLOTS:
     void everyNumberShowsItsDescriptionLine();
     void lookUp_data();
     void lookUp();
+    void anotherYear();
 
 private:
     QLocale m_savedLocale;
@@ -95,7 +101,7 @@ void TstReference::blocksMatchTheReferenceByteForByte()
     QFETCH(int, row);
     QFETCH(QString, fixtureName);
 
-    const ReferenceBoxes::FixedBox &box = fixedBoxes().at(position);
+    const ReferenceBoxes::FixedBox &box = editionBoxes().at(position);
     QCOMPARE(box.objectName.toString(), name);
     QCOMPARE(box.row, row);
     QCOMPARE(box.text.toUtf8(), fixture(fixtureName));
@@ -108,7 +114,7 @@ void TstReference::clashPairsStandInTwoRows()
     QCOMPARE(lines.size(), 12);
     for (int i = 0; i < lines.size(); ++i) {
         const QStringList fields = lines[i].split(u'\t');
-        const ReferenceBoxes::FixedBox &box = fixedBoxes().at(1 + i);
+        const ReferenceBoxes::FixedBox &box = editionBoxes().at(1 + i);
         QCOMPARE(QString::number(box.row), fields[0]);
         QCOMPARE(box.objectName.toString(), fields[1]);
         QCOMPARE(box.text, fields[2]);
@@ -210,6 +216,28 @@ void TstReference::lookUp()
     QCOMPARE(result.message ? result.message->text.toString() : kNone, message);
     if (result.message)
         QCOMPARE(result.message->title, kApplicationTitle);
+}
+
+void TstReference::anotherYear()
+{
+    const NumberTables year2026(2026);
+    QCOMPARE(ReferenceBoxes::title(year2026), u"六合彩基本资料(2026年)"_s);
+    QCOMPARE(ReferenceBoxes::title(NumberTables::edition()), u"六合彩基本资料(2004年)"_s);
+
+    const QStringList lines = ReferenceBoxes::fixedBoxes(year2026).front().text.split(u"\r\n"_s);
+    const QStringList edition = editionBoxes().front().text.split(u"\r\n"_s);
+    QCOMPARE(lines.mid(0, 3), edition.mid(0, 3)); // the waves
+    QCOMPARE(lines.mid(3, 5), QStringList({u"五行  《金》：04 05 12 13 26 27 34 35 42 43"_s,
+                                           u"五行  《木》：08 09 16 17 24 25 38 39 46 47"_s,
+                                           u"五行  《水》：01 14 15 22 23 30 31 44 45"_s,
+                                           u"五行  《火》：02 03 10 11 18 19 32 33 40 41 48 49"_s,
+                                           u"五行  《土》：06 07 20 21 28 29 36 37"_s}));
+    QCOMPARE(lines.mid(8), edition.mid(8)); // the element cycles
+    for (std::size_t i = 1; i < ReferenceBoxes::kFixedBoxCount; ++i)
+        QCOMPARE(ReferenceBoxes::fixedBoxes(year2026)[i].text, editionBoxes()[i].text);
+
+    QCOMPARE(NumberLookup::lookUp(u"1"_s, year2026).description,
+             std::optional(u"号码01为马肖，波段红波，五行属水，生肖代码:美女、太子"_s));
 }
 
 QTEST_GUILESS_MAIN(TstReference)
