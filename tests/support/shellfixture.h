@@ -18,10 +18,6 @@
 class ShellFixture
 {
 public:
-    ShellFixture() : m_dialogs(m_ownDialogs) {}
-    // With the test's own boxes, such as a subclass that looks on while one is up.
-    explicit ShellFixture(ScriptedDialogs &dialogs) : m_dialogs(dialogs) {}
-
     // For init(): a fresh folder, boxes and browser, and the main window
     // shown, its windows given `charts` for their charts (none by default);
     // whether it was exposed.
@@ -52,8 +48,7 @@ public:
     static int quitRequestCount(const std::function<void()> &action);
 
 private:
-    ScriptedDialogs m_ownDialogs;
-    ScriptedDialogs &m_dialogs;
+    ScriptedDialogs m_dialogs;
     FakeWebSupport m_web;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<MainWindow> m_window;
