@@ -1,19 +1,19 @@
-// Makes the screenshots of the README: starts the program as main.cpp does,
-// opens each window the way the player would (through the main window's
-// menu), and saves what the screen shows of it as OUTDIR/<name>.png. Run it
-// under an X server (scripts/screenshots.sh does, in a loopback-only network
-// namespace, since the banner points outside).
+// Makes the screenshots of the README: starts the program as a window test
+// does, but with the real browser for the banner, opens each window the way
+// the player would (through the main window's menu), and saves what the
+// screen shows of it as OUTDIR/<name>.png. Run it under an X server
+// (scripts/screenshots.sh does, in a loopback-only network namespace, since
+// the banner points outside).
 //
 //   orin_screenshots OUTDIR
 
-#include "app/windows.h"
-#include "board/mainwindow.h"
 #include "charts/chartfactory.h"
 #include "ledger/madeupissues.h"
 #include "model/applicationtitle.h"
 #include "model/datafolder.h"
 #include "predictor/backtestwindow.h"
-#include "ui/dialogs.h"
+#include "support/pointermove.h"
+#include "support/shellfixture.h"
 #include "ui/translations.h"
 #include "ui/websupport.h"
 
@@ -33,64 +33,12 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <functional>
+#include <iterator>
 #include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A box would wait for a click; the shots answer Yes and note it.
-class QuietDialogs : public Dialogs
-{
-public:
-    void information(QWidget *, const QString &title, const QString &text) override
-    {
-        std::fprintf(stderr, "box: %s: %s\n", qUtf8Printable(title), qUtf8Printable(text));
-    }
-    bool question(QWidget *, const QString &, const QString &) override { return true; }
-    std::optional<QString> textInput(QWidget *, const QString &, const QString &,
-                                     const QString &preset) override
-    {
-        return preset;
-    }
-};
-
-struct Shot
-{
-    const char *name;
-    std::function<QWidget *()> open; // the window to photograph
-    int settleMs;
-};
-
-bool save(QWidget *window, const QString &path)
-{
-    // What the screen shows where the window is, frame included when a
-    // window manager draws one.
-    const QRect area = window->frameGeometry();
-    const QPixmap pixmap =
-        window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    return pixmap.save(path);
-}
-
-QWidget *visibleTopLevel(const char *name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return w;
-    }
-    return nullptr;
-}
-
-// Opens a window from the main window's menu, as the player would.
-QWidget *openEntry(MainWindow &main, const char *entry, const char *window)
-{
-    QAction *action = main.findChild<QAction *>(QString::fromLatin1(entry));
-    if (!action)
-        return nullptr;
-    action->trigger();
-    return visibleTopLevel(window);
-}
 
 // Presses and releases a button over a control, as many times as asked.
 void click(QWidget *window, const char *name, int times = 1,
@@ -110,18 +58,22 @@ void click(QWidget *window, const char *name, int times = 1,
     }
 }
 
-// Moves the pointer over a control, or over the bare window at its corner
-// when no name is given.
-void pointAt(QWidget *window, const char *name = nullptr)
+// Moves the pointer to the middle of a control.
+void pointAt(QWidget *window, const char *name)
 {
-    QWidget *target =
-        window && name ? window->findChild<QWidget *>(QString::fromLatin1(name)) : window;
-    if (!target)
-        return;
-    const QPointF at = name ? QRectF(target->rect()).center() : QPointF(2, 2);
-    QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
+    if (auto *target = window ? window->findChild<QWidget *>(QString::fromLatin1(name)) : nullptr)
+        moveOver(target, QRectF(target->rect()).center());
+}
+
+void setTexts(QWidget *window, const QList<std::pair<QString, QString>> &texts)
+{
+    for (const auto &[name, text] : texts)
+        window->findChild<QLineEdit *>(name)->setText(text);
+}
+
+void clickButton(QWidget *window, const QString &name)
+{
+    window->findChild<QPushButton *>(name)->click();
 }
 
 void waitMs(int ms)
@@ -131,48 +83,123 @@ void waitMs(int ms)
     loop.exec();
 }
 
-// Every window but the main one, closed; a window that brings another back
-// as it closes is followed by that one.
-void closeAllBut(QWidget *main)
+QWidget *mainWindow(ShellFixture &shell)
 {
-    for (bool closed = true; closed;) {
-        closed = false;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w != main && w->isVisible()) {
-                w->close();
-                closed = true;
-                break;
-            }
-        }
-    }
+    return shell.window();
+}
+
+// After a complete run of the worked example; the run comes with the
+// timer's tick, within the settling time.
+QWidget *predictorWindow(ShellFixture &shell)
+{
+    QWidget *window = shell.open("kjrq", "Form7");
+    if (!window)
+        return nullptr;
+    const QStringList draw = {u"05"_s, u"12"_s, u"23"_s, u"34"_s, u"41"_s, u"48"_s};
+    for (int i = 0; i < draw.size(); ++i)
+        setTexts(window, {{u"Text%1"_s.arg(i + 1), draw[i]}, {u"Text%1"_s.arg(i + 20), draw[i]}});
+    setTexts(window, {{u"Text7"_s, u"07"_s}, {u"Text10"_s, u"45"_s}});
+    clickButton(window, u"Command1"_s);
+    return window;
+}
+
+QWidget *referenceWindow(ShellFixture &shell)
+{
+    QWidget *window = shell.open("textt", "txt2");
+    if (!window)
+        return nullptr;
+    setTexts(window, {{u"T1"_s, u"7"_s}});
+    clickButton(window, u"Command1"_s);
+    return window;
 }
 
 // The number tally after a few presses and clicks, so that its counters
 // show values.
-QWidget *countSome(MainWindow &main)
+QWidget *tallyWindow(ShellFixture &shell)
 {
-    QWidget *tally = openEntry(main, "xmcs", "tj");
+    QWidget *tally = shell.open("xmcs", "tj");
     click(tally, "number07", 3);
     click(tally, "number49", 2);
     click(tally, "number10", 1, Qt::RightButton);
     click(tally, "cellRed");
-    pointAt(tally); // the bare window: 红 is light blue again
+    if (tally)
+        moveOver(tally); // the bare window: 红 is light blue again
     click(tally, "cellDigitSum6");
     return tally;
 }
 
-// What resting the pointer on an issue's bar shows.
-void showIssueTip(QWidget *chartWindow, int index)
+QWidget *tallyResult(ShellFixture &shell)
 {
-    auto *view = chartWindow ? chartWindow->findChild<QChartView *>() : nullptr;
-    if (!view || view->chart()->series().isEmpty())
-        return;
-    QChart *chart = view->chart();
-    const QPointF value(index, 0);
-    const QPointF inChart = chart->mapToPosition(value, chart->series().first()) - QPointF(0, 20);
-    const QPoint at = view->mapFromScene(chart->mapToScene(inChart));
-    QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(view->viewport(), &help);
+    click(tallyWindow(shell), "Label99");
+    waitMs(2500); // the pop-up's own time
+    return ShellFixture::visibleTopLevel("tjjg");
+}
+
+QWidget *tailTally(ShellFixture &shell)
+{
+    QWidget *tails = shell.open("wxtj", "Form10");
+    click(tails, "Label16", 3);
+    click(tails, "Label18", 2);
+    click(tails, "Label12", 1, Qt::RightButton);
+    click(tails, "Command1");
+    pointAt(tails, "Label18");
+    return tails;
+}
+
+QWidget *zodiacTally(ShellFixture &shell)
+{
+    QWidget *signs = shell.open("sxtj", "form11");
+    click(signs, "Label13", 2);
+    click(signs, "Label15", 3);
+    click(signs, "Label12");
+    click(signs, "Command1");
+    return signs;
+}
+
+// A small sheet after 计算 and 特码盈亏 (10 on 12 and 5 on 双 at odds 40, 2
+// and 2, with 12 drawn), saved and added to the running total.
+QWidget *ledgerWindow(ShellFixture &shell)
+{
+    QWidget *window = shell.open("mmzs", "bm");
+    if (!window)
+        return nullptr;
+    setTexts(window, {{u"date"_s, u"2026001"_s},
+                      {u"Te8"_s, u"40"_s},
+                      {u"Te14"_s, u"2"_s},
+                      {u"Te15"_s, u"2"_s},
+                      {u"Text12"_s, u"10"_s},
+                      {u"s"_s, u"5"_s},
+                      {u"Te1"_s, u"03"_s},
+                      {u"Te2"_s, u"15"_s},
+                      {u"Te3"_s, u"22"_s},
+                      {u"Te4"_s, u"31"_s},
+                      {u"Te5"_s, u"40"_s},
+                      {u"Te6"_s, u"48"_s},
+                      {u"Te7"_s, u"12"_s},
+                      {u"Text50"_s, u"2026001"_s}});
+    clickButton(window, u"Command8"_s);
+    clickButton(window, u"Command2"_s);
+    shell.dialogs().answerQuestion(true); // save this issue
+    window->findChild<QAction *>(u"save"_s)->trigger();
+    clickButton(window, u"Command4"_s);
+    return window;
+}
+
+// Beside Form7 after replaying the made-up sample history; the run ends
+// well within the settling time.
+QWidget *backtestWindow(ShellFixture &shell)
+{
+    QWidget *form = shell.open("kjrq", "Form7");
+    if (!form)
+        return nullptr;
+    clickButton(form, u"backtestButton"_s);
+    auto *window = qobject_cast<BacktestWindow *>(ShellFixture::visibleTopLevel("backtest"));
+    if (!window)
+        return nullptr;
+    window->setFileChooser(
+        [](QWidget *, const QString &) { return QStringLiteral(ORIN_SAMPLE_HISTORY); });
+    clickButton(window, u"chooseFile"_s);
+    return window;
 }
 
 // Twenty made-up issues 2026001 .. 2026020, each settled and saved as 保存
@@ -210,6 +237,118 @@ void saveSomeIssues(const DataFolder &folder)
     }
 }
 
+// What resting the pointer on an issue's bar shows.
+void showIssueTip(QWidget *chartWindow, int index)
+{
+    auto *view = chartWindow ? chartWindow->findChild<QChartView *>() : nullptr;
+    if (!view || view->chart()->series().isEmpty())
+        return;
+    QChart *chart = view->chart();
+    const QPointF value(index, 0);
+    const QPointF inChart = chart->mapToPosition(value, chart->series().first()) - QPointF(0, 20);
+    const QPoint at = view->mapFromScene(chart->mapToScene(inChart));
+    QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &help);
+}
+
+// Twenty saved issues seen together, opened from the ledger's menu; the
+// ledger stays open behind the chart.
+QWidget *ledgerChart(ShellFixture &shell)
+{
+    saveSomeIssues(DataFolder(shell.folder()));
+    QWidget *ledger = shell.open("mmzs", "bm");
+    if (!ledger)
+        return nullptr;
+    ledger->findChild<QAction *>(u"profitTrend"_s)->trigger();
+    QWidget *chart = ShellFixture::visibleTopLevel("profitChart");
+    // The pointer resting on the bar of 2026011, once laid out.
+    QTimer::singleShot(700, [chart] { showIssueTip(chart, 10); });
+    return chart;
+}
+
+struct Shot
+{
+    const char *name;
+    QWidget *(*open)(ShellFixture &); // the window to photograph
+    int settleMs;
+};
+
+const Shot kShots[] = {
+    {"main-window", mainWindow, 4000},           {"predictor-window", predictorWindow, 6000},
+    {"reference-window", referenceWindow, 1000}, {"tally-window", tallyWindow, 800},
+    {"tally-result", tallyResult, 800},          {"tail-tally", tailTally, 800},
+    {"zodiac-tally", zodiacTally, 800},          {"ledger-window", ledgerWindow, 1000},
+    {"backtest-window", backtestWindow, 3000},   {"ledger-chart", ledgerChart, 1500},
+};
+
+bool save(QWidget *window, const QString &path)
+{
+    // What the screen shows where the window is, frame included when a
+    // window manager draws one.
+    const QRect area = window->frameGeometry();
+    const QPixmap pixmap =
+        window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    return pixmap.save(path);
+}
+
+// Takes the shots one after another inside the event loop: each once its
+// window has settled, with every other window closed before the next one.
+// Ends the loop with the number of shots that failed.
+class ShotRun
+{
+public:
+    ShotRun(ShellFixture &shell, QDir out) : m_shell(shell), m_out(std::move(out)) {}
+    void start()
+    {
+        QTimer::singleShot(0, [this] { takeNext(); });
+    }
+
+private:
+    void takeNext()
+    {
+        if (m_next == std::size(kShots)) {
+            QCoreApplication::exit(m_failures);
+            return;
+        }
+        const Shot &shot = kShots[m_next++];
+        QWidget *window = shot.open(m_shell);
+        if (!window) {
+            fail(shot.name, "not opened");
+            QTimer::singleShot(0, [this] { takeNext(); });
+            return;
+        }
+        QTimer::singleShot(shot.settleMs, [this, window, name = shot.name] {
+            const QString path = m_out.filePath(QString::fromLatin1(name) + u".png"_s);
+            if (save(window, path))
+                std::printf("%s\n", qPrintable(path));
+            else
+                fail(name, "not saved");
+            m_shell.closeOthers();
+            QTimer::singleShot(300, [this] { takeNext(); });
+        });
+    }
+
+    void fail(const char *name, const char *what)
+    {
+        std::fprintf(stderr, "%s: %s\n", name, what);
+        ++m_failures;
+    }
+
+    ShellFixture &m_shell;
+    const QDir m_out;
+    std::size_t m_next = 0;
+    int m_failures = 0;
+};
+
+// A box would wait for a click: each is noted instead. A shot that expects
+// a question scripts its answer; any other is answered No.
+void noteBoxes(ScriptedDialogs &dialogs)
+{
+    dialogs.whileShown([](const ScriptedDialogs::Shown &box) {
+        std::fprintf(stderr, "box: %s: %s\n", qUtf8Printable(box.title), qUtf8Printable(box.text));
+    });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -222,172 +361,27 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: orin_screenshots OUTDIR\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    QTemporaryDir data; // the shots never touch the player's files
-    // Nor the player's settings, where the back-test keeps its last file.
+    // The shots never touch the player's files (the shell's data folder is
+    // a temporary one), nor the settings where the back-test keeps its last
+    // file.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    const DataFolder folder(data.path());
 
-    QuietDialogs dialogs;
-    MainWindow main(dialogs, folder, loadWebSupport);
     // The chart windows are made in this process rather than by the plugin,
     // so that the shots can reach into them (their classes are this
     // program's own); the plugin makes the very same windows.
     ChartFactory charts;
-    registerWindows(main, dialogs, folder, [&charts] { return &charts; });
-    main.show();
+    ShellFixture shell;
+    if (!shell.setUp([&charts] { return &charts; }, loadWebSupport))
+        std::fprintf(stderr, "main-window: not exposed\n");
+    noteBoxes(shell.dialogs());
 
-    const QList<Shot> shots = {
-        {"main-window", [&main]() -> QWidget * { return &main; }, 4000},
-        // After a complete run of the worked example; the run comes with the
-        // timer's tick, within the settling time.
-        {"predictor-window",
-         [&main]() -> QWidget * {
-             main.findChild<QAction *>(QStringLiteral("kjrq"))->trigger();
-             QWidget *window = visibleTopLevel("Form7");
-             if (!window)
-                 return nullptr;
-             const QStringList draw = {QStringLiteral("05"), QStringLiteral("12"),
-                                       QStringLiteral("23"), QStringLiteral("34"),
-                                       QStringLiteral("41"), QStringLiteral("48")};
-             for (int i = 0; i < draw.size(); ++i) {
-                 window->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i + 1))
-                     ->setText(draw[i]);
-                 window->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i + 20))
-                     ->setText(draw[i]);
-             }
-             window->findChild<QLineEdit *>(QStringLiteral("Text7"))->setText(QStringLiteral("07"));
-             window->findChild<QLineEdit *>(QStringLiteral("Text10"))
-                 ->setText(QStringLiteral("45"));
-             window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-             return window;
-         },
-         6000},
-        {"reference-window",
-         [&main]() -> QWidget * {
-             main.findChild<QAction *>(QStringLiteral("textt"))->trigger();
-             QWidget *window = visibleTopLevel("txt2");
-             if (!window)
-                 return nullptr;
-             window->findChild<QLineEdit *>(QStringLiteral("T1"))->setText(QStringLiteral("7"));
-             window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-             return window;
-         },
-         1000},
-        {"tally-window", [&main] { return countSome(main); }, 800},
-        {"tally-result",
-         [&main]() -> QWidget * {
-             click(countSome(main), "Label99");
-             waitMs(2500); // the pop-up's own time
-             return visibleTopLevel("tjjg");
-         },
-         800},
-        {"tail-tally",
-         [&main] {
-             QWidget *tails = openEntry(main, "wxtj", "Form10");
-             click(tails, "Label16", 3);
-             click(tails, "Label18", 2);
-             click(tails, "Label12", 1, Qt::RightButton);
-             click(tails, "Command1");
-             pointAt(tails, "Label18");
-             return tails;
-         },
-         800},
-        {"zodiac-tally",
-         [&main] {
-             QWidget *signs = openEntry(main, "sxtj", "form11");
-             click(signs, "Label13", 2);
-             click(signs, "Label15", 3);
-             click(signs, "Label12");
-             click(signs, "Command1");
-             return signs;
-         },
-         800},
-        // A small sheet after 计算 and 特码盈亏 (10 on 12 and 5 on 双 at odds
-        // 40, 2 and 2, with 12 drawn), saved and added to the running total.
-        {"ledger-window",
-         [&main]() -> QWidget * {
-             main.findChild<QAction *>(QStringLiteral("mmzs"))->trigger();
-             QWidget *window = visibleTopLevel("bm");
-             if (!window)
-                 return nullptr;
-             const QList<std::pair<const char *, const char *>> sheet = {
-                 {"date", "2026001"}, {"Te8", "40"},        {"Te14", "2"}, {"Te15", "2"},
-                 {"Text12", "10"},    {"s", "5"},           {"Te1", "03"}, {"Te2", "15"},
-                 {"Te3", "22"},       {"Te4", "31"},        {"Te5", "40"}, {"Te6", "48"},
-                 {"Te7", "12"},       {"Text50", "2026001"}};
-             for (const auto &[name, text] : sheet)
-                 window->findChild<QLineEdit *>(QLatin1String(name))->setText(QLatin1String(text));
-             window->findChild<QPushButton *>(QStringLiteral("Command8"))->click();
-             window->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
-             window->findChild<QAction *>(QStringLiteral("save"))->trigger();
-             window->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
-             return window;
-         },
-         1000},
-        // Beside Form7 after replaying the made-up sample history; the run
-        // ends well within the settling time.
-        {"backtest-window",
-         [&main]() -> QWidget * {
-             main.findChild<QAction *>(QStringLiteral("kjrq"))->trigger();
-             QWidget *form = visibleTopLevel("Form7");
-             if (!form)
-                 return nullptr;
-             form->findChild<QPushButton *>(QStringLiteral("backtestButton"))->click();
-             auto *window = qobject_cast<BacktestWindow *>(visibleTopLevel("backtest"));
-             if (!window)
-                 return nullptr;
-             window->setFileChooser(
-                 [](QWidget *, const QString &) { return QStringLiteral(ORIN_SAMPLE_HISTORY); });
-             window->findChild<QPushButton *>(QStringLiteral("chooseFile"))->click();
-             return window;
-         },
-         3000},
-        // Twenty saved issues seen together, opened from the ledger's menu;
-        // the ledger stays open behind the chart.
-        {"ledger-chart",
-         [&main, &folder]() -> QWidget * {
-             saveSomeIssues(folder);
-             QWidget *ledger = openEntry(main, "mmzs", "bm");
-             if (!ledger)
-                 return nullptr;
-             ledger->findChild<QAction *>(QStringLiteral("profitTrend"))->trigger();
-             QWidget *chart = visibleTopLevel("profitChart");
-             // The pointer resting on the bar of 2026011, once laid out.
-             QTimer::singleShot(700, [chart] { showIssueTip(chart, 10); });
-             return chart;
-         },
-         1500},
-    };
-
-    int failures = 0;
-    qsizetype next = 0;
-    std::function<void()> takeNext = [&] {
-        if (next == shots.size()) {
-            QCoreApplication::exit(failures);
-            return;
-        }
-        const Shot &shot = shots[next++];
-        QWidget *window = shot.open();
-        if (!window) {
-            std::fprintf(stderr, "%s: not opened\n", shot.name);
-            ++failures;
-            QTimer::singleShot(0, takeNext);
-            return;
-        }
-        QTimer::singleShot(shot.settleMs, [&, window, name = shot.name] {
-            const QString path = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
-            if (!save(window, path)) {
-                std::fprintf(stderr, "%s: not saved\n", name);
-                ++failures;
-            } else {
-                std::printf("%s\n", qPrintable(path));
-            }
-            closeAllBut(&main);
-            QTimer::singleShot(300, takeNext);
-        });
-    };
-    QTimer::singleShot(0, takeNext);
-    return app.exec();
+    ShotRun run(shell, QDir(QString::fromLocal8Bit(argv[1])));
+    run.start();
+    int failures = app.exec();
+    if (!shell.tearDown()) {
+        std::fprintf(stderr, "an answer was scripted for a box that never came\n");
+        ++failures;
+    }
+    return failures;
 }

@@ -10,8 +10,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -26,20 +24,6 @@ const QStringList kOutputBoxes = {u"Text8"_s,  u"Text9"_s,  u"Text11"_s, u"Text1
                                   u"Text16"_s, u"Text17"_s, u"Text18"_s, u"zh"_s,     u"Text14"_s};
 const QString kNoOutputs = u"         "_s; // ten empty boxes
 const QString kWorkedExampleOutputs = u"双 9 5 虎 5 4 1 2 163 虎"_s;
-
-// Lets the test look at the window while the box of a failed run is up.
-class ProbingDialogs : public ScriptedDialogs
-{
-public:
-    std::function<void()> whileShown;
-
-    void information(QWidget *parent, const QString &title, const QString &text) override
-    {
-        ScriptedDialogs::information(parent, title, text);
-        if (whileShown)
-            whileShown();
-    }
-};
 
 } // namespace
 
@@ -75,8 +59,8 @@ private:
     void tick();
     QString outputs() const;
 
-    ProbingDialogs m_dialogs;
-    ShellFixture m_shell{m_dialogs};
+    ShellFixture m_shell;
+    ScriptedDialogs &m_dialogs = m_shell.dialogs();
     QPointer<QWidget> m_form;
 };
 
@@ -138,7 +122,6 @@ QString TstPredictorWindow::outputs() const
 
 void TstPredictorWindow::init()
 {
-    m_dialogs.whileShown = nullptr;
     QVERIFY(m_shell.setUp());
     m_form = openPredictor();
     QVERIFY(m_form);
@@ -308,11 +291,11 @@ void TstPredictorWindow::failedRunStaysPendingUntilCorrected()
 void TstPredictorWindow::timerWaitsWhileTheBoxIsUp()
 {
     bool activeWhileShown = true;
-    m_dialogs.whileShown = [&] {
+    m_dialogs.whileShown([&](const ScriptedDialogs::Shown &) {
         activeWhileShown = timer()->isActive();
         // The box's own event loop would deliver any tick due meanwhile.
         QCoreApplication::processEvents();
-    };
+    });
     clickConfirm();
     tick();
     QCOMPARE(m_dialogs.shown().size(), 1);

@@ -7,13 +7,14 @@
 #include <QTest>
 #include <QTimer>
 
-bool ShellFixture::setUp(ChartSupportSource charts)
+bool ShellFixture::setUp(ChartSupportSource charts, MainWindow::WebSupportSource web)
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_dialogs.clear();
     m_web = FakeWebSupport();
-    m_window = std::make_unique<MainWindow>(m_dialogs, DataFolder(m_dir->path()),
-                                            [this] { return &m_web; });
+    if (!web)
+        web = [this] { return &m_web; };
+    m_window = std::make_unique<MainWindow>(m_dialogs, DataFolder(m_dir->path()), std::move(web));
     registerWindows(*m_window, m_dialogs, DataFolder(m_dir->path()), std::move(charts));
     m_window->show();
     return QTest::qWaitForWindowExposed(m_window.get());
@@ -22,6 +23,15 @@ bool ShellFixture::setUp(ChartSupportSource charts)
 bool ShellFixture::tearDown()
 {
     const bool answersUsed = m_dialogs.unusedAnswers() == 0;
+    closeOthers();
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_dir.reset();
+    return answersUsed;
+}
+
+void ShellFixture::closeOthers()
+{
     // A window that brings another back as it closes is followed by that one.
     for (bool closed = true; closed;) {
         closed = false;
@@ -32,10 +42,6 @@ bool ShellFixture::tearDown()
             }
         }
     }
-    m_window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_dir.reset();
-    return answersUsed;
 }
 
 QWidget *ShellFixture::open(QAnyStringView entry, QAnyStringView windowName) const

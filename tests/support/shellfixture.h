@@ -18,17 +18,17 @@
 class ShellFixture
 {
 public:
-    ShellFixture() : m_dialogs(m_ownDialogs) {}
-    // With the test's own boxes, such as a subclass that looks on while one is up.
-    explicit ShellFixture(ScriptedDialogs &dialogs) : m_dialogs(dialogs) {}
-
     // For init(): a fresh folder, boxes and browser, and the main window
-    // shown, its windows given `charts` for their charts (none by default);
+    // shown, its windows given `charts` for their charts (none by default)
+    // and `web` for the banner and web pages (the fake browser by default);
     // whether it was exposed.
-    bool setUp(ChartSupportSource charts = {});
+    bool setUp(ChartSupportSource charts = {}, MainWindow::WebSupportSource web = {});
     // For cleanup(): closes every other window, then drops the main window
     // and the folder; whether every scripted answer had been used by then.
     bool tearDown();
+    // Every window but the main one closed, for a run that opens one window
+    // after another over the same set-up.
+    void closeOthers();
 
     MainWindow *window() const { return m_window.get(); }
     // Replaces the main window (nullptr drops it); for a test that builds its own.
@@ -52,8 +52,7 @@ public:
     static int quitRequestCount(const std::function<void()> &action);
 
 private:
-    ScriptedDialogs m_ownDialogs;
-    ScriptedDialogs &m_dialogs;
+    ScriptedDialogs m_dialogs;
     FakeWebSupport m_web;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<MainWindow> m_window;

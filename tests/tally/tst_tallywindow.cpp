@@ -1,5 +1,6 @@
 #include "support/pointermove.h"
 #include "support/shellfixture.h"
+#include "tallytesting.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,22 +12,13 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <functional>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
-const QColor kLightBlue(192, 192, 255);
 const QColor kCyan(0, 255, 255);
-
-QColor background(const QWidget *widget)
-{
-    return widget->palette().color(QPalette::Window);
-}
 
 // Every line of the box in sight: it has no scroll bars.
 bool allLinesInSight(QPlainTextEdit *text)
@@ -58,10 +50,9 @@ QString allZeroResult(int lines)
 
 } // namespace
 
-// The tally windows opened from the main window's menu: the number tally
-// with its output through the pop-up into the result window, and the tail
-// and zodiac tallies.
-class TstTallyWindows : public QObject
+// The number tally `tj` opened from the main window's menu, with its output
+// through the pop-up `out` into the result window `tjjg`.
+class TstTallyWindow : public QObject
 {
     Q_OBJECT
 
@@ -77,17 +68,12 @@ private Q_SLOTS:
     void cellColours();
     void clearAll_data();
     void clearAll();
-    void stayOnTop_data();
     void stayOnTop();
     void outputRunsThroughPopUpAndResult();
     void outputFailureKeepsTheTallyWindow();
     void resultReadFailure_data();
     void resultReadFailure();
     void reopenedTallyStartsAfresh();
-    void handTally_data();
-    void handTally();
-    void handTallyHover_data();
-    void handTallyHover();
 
 private:
     QString filePath(int count) const
@@ -102,7 +88,7 @@ private:
     ScriptedDialogs &m_dialogs = m_shell.dialogs();
 };
 
-QWidget *TstTallyWindows::runOutput(QWidget *tally, const std::function<void()> &beforeTimer)
+QWidget *TstTallyWindow::runOutput(QWidget *tally, const std::function<void()> &beforeTimer)
 {
     QTest::mouseClick(tally->findChild<QLabel *>(QStringLiteral("Label99")), Qt::LeftButton);
     QWidget *popUp = ShellFixture::visibleTopLevel("out");
@@ -117,19 +103,19 @@ QWidget *TstTallyWindows::runOutput(QWidget *tally, const std::function<void()> 
     return ShellFixture::visibleTopLevel("tjjg");
 }
 
-void TstTallyWindows::init()
+void TstTallyWindow::init()
 {
     QVERIFY(m_shell.setUp());
     QTRY_VERIFY(m_shell.window()->findChild<QWidget *>(QStringLiteral("WebBrowser1")));
 }
 
-void TstTallyWindows::cleanup()
+void TstTallyWindow::cleanup()
 {
     const bool answersUsed = m_shell.tearDown();
     QVERIFY2(answersUsed, "an answer was scripted for a box that never came");
 }
 
-void TstTallyWindows::numberTallyLayout()
+void TstTallyWindow::numberTallyLayout()
 {
     QWidget *tj = m_shell.open("xmcs", "tj");
     QVERIFY(tj);
@@ -228,7 +214,7 @@ void TstTallyWindows::numberTallyLayout()
     QVERIFY(!tj->findChild<QAbstractButton *>(QStringLiteral("mnustayontop2"))->isChecked());
 }
 
-void TstTallyWindows::numberPress_data()
+void TstTallyWindow::numberPress_data()
 {
     QTest::addColumn<QString>("presses"); // L, M, R for the buttons
     QTest::addColumn<bool>("undoMode");
@@ -246,7 +232,7 @@ void TstTallyWindows::numberPress_data()
         << QString(13, QLatin1Char('L')) << false << none << "13";
 }
 
-void TstTallyWindows::numberPress()
+void TstTallyWindow::numberPress()
 {
     QFETCH(QString, presses);
     QFETCH(bool, undoMode);
@@ -270,7 +256,7 @@ void TstTallyWindows::numberPress()
     QCOMPARE(tj->findChild<QLabel *>(QStringLiteral("Label8"))->text(), QStringLiteral("0"));
 }
 
-void TstTallyWindows::categoryClick_data()
+void TstTallyWindow::categoryClick_data()
 {
     QTest::addColumn<QString>("cell");
     QTest::addColumn<bool>("undoMode");
@@ -284,7 +270,7 @@ void TstTallyWindows::categoryClick_data()
         << "cellDigitSum6" << true << "06 15 24 33 42";
 }
 
-void TstTallyWindows::categoryClick()
+void TstTallyWindow::categoryClick()
 {
     QFETCH(QString, cell);
     QFETCH(bool, undoMode);
@@ -319,7 +305,7 @@ void TstTallyWindows::categoryClick()
     QCOMPARE(counters(), expected);
 }
 
-void TstTallyWindows::cellColours_data()
+void TstTallyWindow::cellColours_data()
 {
     QTest::addColumn<QString>("cell");
     QTest::addColumn<bool>("pressFirst");
@@ -334,7 +320,7 @@ void TstTallyWindows::cellColours_data()
     QTest::newRow("1尾 keeps its light blue") << "cellTail1" << false << kLightBlue;
 }
 
-void TstTallyWindows::cellColours()
+void TstTallyWindow::cellColours()
 {
     QFETCH(QString, cell);
     QFETCH(bool, pressFirst);
@@ -363,14 +349,14 @@ void TstTallyWindows::cellColours()
     QCOMPARE(background(target), kLightBlue);
 }
 
-void TstTallyWindows::clearAll_data()
+void TstTallyWindow::clearAll_data()
 {
     QTest::addColumn<bool>("yes");
     QTest::newRow("no keeps the counters") << false;
     QTest::newRow("yes sets them to zero") << true;
 }
 
-void TstTallyWindows::clearAll()
+void TstTallyWindow::clearAll()
 {
     QFETCH(bool, yes);
     QWidget *tj = m_shell.open("xmcs", "tj");
@@ -399,49 +385,14 @@ void TstTallyWindows::clearAll()
     QVERIFY(onTop->isChecked());
 }
 
-void TstTallyWindows::stayOnTop_data()
+void TstTallyWindow::stayOnTop()
 {
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("box");
-    QTest::newRow("number tally") << "xmcs"
-                                  << "tj"
-                                  << "mnustayontop2";
-    QTest::newRow("tail tally") << "wxtj"
-                                << "Form10"
-                                << "Check1";
-    QTest::newRow("zodiac tally") << "sxtj"
-                                  << "form11"
-                                  << "Check1";
+    QWidget *tj = m_shell.open("xmcs", "tj");
+    QVERIFY(tj);
+    verifyStayOnTop(tj, QStringLiteral("mnustayontop2"));
 }
 
-void TstTallyWindows::stayOnTop()
-{
-    QFETCH(QString, entry);
-    QFETCH(QString, window);
-    QFETCH(QString, box);
-
-    QWidget *w = m_shell.open(entry, window);
-    QVERIFY(w);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    auto *check = w->findChild<QAbstractButton *>(box);
-    QVERIFY(check);
-    QVERIFY(!check->isChecked());
-    const QRect before = w->geometry();
-    const auto onTop = [w] { return w->windowHandle()->flags() & Qt::WindowStaysOnTopHint; };
-
-    QTest::mouseClick(check, Qt::LeftButton);
-    QVERIFY(check->isChecked());
-    QVERIFY(onTop());
-    QVERIFY(w->isVisible());
-    QCOMPARE(w->geometry(), before);
-    QTest::mouseClick(check, Qt::LeftButton);
-    QVERIFY(!onTop());
-    QVERIFY(w->isVisible());
-    QCOMPARE(w->geometry(), before);
-}
-
-void TstTallyWindows::outputRunsThroughPopUpAndResult()
+void TstTallyWindow::outputRunsThroughPopUpAndResult()
 {
     QWidget *tj = m_shell.open("xmcs", "tj");
     QVERIFY(tj);
@@ -541,7 +492,7 @@ void TstTallyWindows::outputRunsThroughPopUpAndResult()
     QVERIFY(m_dialogs.shown().isEmpty());
 }
 
-void TstTallyWindows::outputFailureKeepsTheTallyWindow()
+void TstTallyWindow::outputFailureKeepsTheTallyWindow()
 {
     // The data folder is a file: nothing can be written into it.
     const QString root = m_shell.folder();
@@ -569,7 +520,7 @@ void TstTallyWindows::outputFailureKeepsTheTallyWindow()
     QFile::remove(root);
 }
 
-void TstTallyWindows::resultReadFailure_data()
+void TstTallyWindow::resultReadFailure_data()
 {
     QTest::addColumn<bool>("oneMissing"); // otherwise every file is emptied
     QTest::addColumn<QString>("title");
@@ -583,7 +534,7 @@ void TstTallyWindows::resultReadFailure_data()
                                           << "读取数据出错,请重试" << QString();
 }
 
-void TstTallyWindows::resultReadFailure()
+void TstTallyWindow::resultReadFailure()
 {
     QFETCH(bool, oneMissing);
     QFETCH(QString, title);
@@ -613,7 +564,7 @@ void TstTallyWindows::resultReadFailure()
     QVERIFY(!m_shell.window()->isVisible());
 }
 
-void TstTallyWindows::reopenedTallyStartsAfresh()
+void TstTallyWindow::reopenedTallyStartsAfresh()
 {
     QWidget *tj = m_shell.open("xmcs", "tj");
     QVERIFY(tj);
@@ -633,137 +584,5 @@ void TstTallyWindows::reopenedTallyStartsAfresh()
     QVERIFY(!tj->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
-void TstTallyWindows::handTally_data()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QStringList>("presses"); // cell names, ":R" for the right button
-    QTest::addColumn<QString>("summary");
-
-    const QString tails = QStringLiteral("尾数统计(使用说明：点击黑色数字后，红色会加一)");
-    const QString signs = QStringLiteral("生肖统计");
-    QTest::newRow("fresh tail tally") << "wxtj"
-                                      << "Form10" << tails << QStringList()
-                                      << "0尾共0次,1尾共0次,2尾共0次,3尾共0次,4尾共0次,5尾共0次,"
-                                         "6尾共0次,7尾共0次,8尾共0次,9尾共0次";
-    QTest::newRow("three 07 and a right press on 00")
-        << "wxtj"
-        << "Form10" << tails
-        << QStringList{u"Label16"_s, u"Label16"_s, u"Label16"_s, u"Label12:R"_s}
-        << "0尾共-1次,1尾共0次,2尾共0次,3尾共0次,4尾共0次,5尾共0次,6尾共0次,7尾共3次,8尾共0次,"
-           "9尾共0次";
-    QTest::newRow("fresh zodiac tally") << "sxtj"
-                                        << "form11" << signs << QStringList()
-                                        << "鼠共0次,牛共0次,虎共0次,兔共0次,龙共0次,蛇共0次,"
-                                           "马共0次,羊共0次,猴共0次,鸡共0次,狗共0次,猪共0次";
-    QTest::newRow("two 猪 and a middle 狗")
-        << "sxtj"
-        << "form11" << signs << QStringList{u"Label13"_s, u"Label13"_s, u"Label10:M"_s}
-        << "鼠共0次,牛共0次,虎共0次,兔共0次,龙共0次,蛇共0次,马共0次,羊共0次,猴共0次,鸡共0次,"
-           "狗共1次,猪共2次";
-}
-
-void TstTallyWindows::handTally()
-{
-    QFETCH(QString, entry);
-    QFETCH(QString, window);
-    QFETCH(QString, title);
-    QFETCH(QStringList, presses);
-    QFETCH(QString, summary);
-
-    QWidget *w = m_shell.open(entry, window);
-    QVERIFY(w);
-    QVERIFY(!m_shell.window()->isVisible());
-    QCOMPARE(w->windowTitle(), title);
-    QCOMPARE(w->windowType(), Qt::Tool);
-    QVERIFY(!w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(w->minimumSize(), w->maximumSize());
-
-    for (const QString &p : presses) {
-        const QStringList parts = p.split(QLatin1Char(':'));
-        auto *cell = w->findChild<QLabel *>(parts[0]);
-        QVERIFY(cell);
-        const QString button = parts.value(1);
-        QTest::mousePress(cell, button == u"R"   ? Qt::RightButton
-                                : button == u"M" ? Qt::MiddleButton
-                                                 : Qt::LeftButton);
-    }
-    auto *text = w->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
-    QVERIFY(text);
-    QVERIFY(text->toPlainText().isEmpty());
-    QVERIFY(!text->isReadOnly());
-    QTest::keyClicks(text, QStringLiteral("typed"));
-    QTest::mouseClick(w->findChild<QAbstractButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-    QCOMPARE(text->toPlainText(), summary);
-    QCOMPARE(w->findChild<QAbstractButton *>(QStringLiteral("Command1"))->text(),
-             QStringLiteral("查看"));
-    QCOMPARE(w->findChild<QAbstractButton *>(QStringLiteral("Check1"))->text(),
-             QStringLiteral("保持最前面"));
-
-    // The cell in black, its counter in red.
-    auto *cell = w->findChild<QLabel *>(QStringLiteral("Label12"));
-    auto *counter = w->findChild<QLabel *>(QStringLiteral("Label11"));
-    QCOMPARE(cell->text(), window == u"Form10" ? QStringLiteral("00") : QStringLiteral("鼠"));
-    QCOMPARE(cell->palette().color(QPalette::WindowText), QColor(Qt::black));
-    QCOMPARE(counter->palette().color(QPalette::WindowText), QColor(Qt::red));
-    QVERIFY(counter->geometry().top() > cell->geometry().bottom());
-
-    // Closing discards the counts: the next opening starts from zero.
-    w->close();
-    QVERIFY(m_shell.window()->isVisible());
-    w = m_shell.open(entry, window);
-    QVERIFY(w);
-    for (QLabel *label : w->findChildren<QLabel *>()) {
-        if (label->palette().color(QPalette::WindowText) == QColor(Qt::red))
-            QCOMPARE(label->text(), QStringLiteral("0"));
-    }
-    QVERIFY(w->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->toPlainText().isEmpty());
-}
-
-void TstTallyWindows::handTallyHover_data()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<bool>("whiteHover");
-    QTest::newRow("tail cells turn white") << "wxtj"
-                                           << "Form10" << true;
-    QTest::newRow("zodiac cells stay as they are") << "sxtj"
-                                                   << "form11" << false;
-}
-
-void TstTallyWindows::handTallyHover()
-{
-    QFETCH(QString, entry);
-    QFETCH(QString, window);
-    QFETCH(bool, whiteHover);
-
-    QWidget *w = m_shell.open(entry, window);
-    QVERIFY(w);
-    QCOMPARE(background(w), kLightBlue);
-    auto *first = w->findChild<QLabel *>(QStringLiteral("Label18"));
-    auto *second = w->findChild<QLabel *>(QStringLiteral("Label14"));
-    QCOMPARE(background(first), kLightBlue);
-    const QColor lit = whiteHover ? QColor(Qt::white) : kLightBlue;
-
-    moveOver(first);
-    moveOver(second);
-    QCOMPARE(background(first), lit);
-    QCOMPARE(background(second), lit);
-    // Other controls are no bare window.
-    for (QWidget *other : {w->findChild<QWidget *>(QStringLiteral("Label5")),
-                           w->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->viewport(),
-                           w->findChild<QWidget *>(QStringLiteral("Command1")),
-                           w->findChild<QWidget *>(QStringLiteral("Check1"))}) {
-        moveOver(other);
-        QVERIFY2(background(first) == lit, qPrintable(other->objectName()));
-    }
-    QVERIFY(!w->childAt(2, 2));
-    moveOver(w, QPoint(2, 2));
-    QCOMPARE(background(first), kLightBlue);
-    QCOMPARE(background(second), kLightBlue);
-}
-
-QTEST_MAIN(TstTallyWindows)
-#include "tst_tallywindows.moc"
+QTEST_MAIN(TstTallyWindow)
+#include "tst_tallywindow.moc"
