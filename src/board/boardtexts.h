@@ -9,6 +9,22 @@
 namespace BoardText {
 
 inline constexpr QStringView windowTitle = u"Velaro（2004免费版） 问题与建议请到项目主页反馈";
+// Another year than the edition's is named right after the edition's name:
+// "Velaro（2004免费版）【2026 马年生肖】 问题与…".
+inline constexpr QStringView editionName = u"Velaro（2004免费版）";
+inline constexpr QStringView titleYearLead = u"【";
+inline constexpr QStringView titleYearTail = u"年生肖】";
+
+// 02.生肖年份...: which year's signs and elements the numbers carry.
+inline constexpr QStringView yearTitle = u"生肖年份";
+inline constexpr QStringView yearPrompt =
+    u"号码的生肖和五行按哪一年的农历年计算？\n"
+    u"选第一项，每次启动都跟随当时的农历年；也可直接输入年份。";
+inline constexpr QStringView yearFollowLead = u"跟随农历年（今年：";
+inline constexpr QStringView yearFollowTail = u"年）";
+inline constexpr QStringView yearEdition = u"2004（本版）";
+inline constexpr QStringView yearSuffix = u"年";
+inline constexpr QStringView yearOutOfRange = u"请输入1900到2100之间的年份";
 
 inline constexpr QStringView eliminated = u"×";
 inline constexpr QStringView historyStart = u"你已使用：";
