@@ -32,3 +32,13 @@ std::optional<QString> MessageBoxDialogs::textInput(QWidget *parent, const QStri
         return std::nullopt;
     return text;
 }
+
+std::optional<QString> MessageBoxDialogs::itemInput(QWidget *parent, const QString &title,
+                                                    const QString &prompt, const QStringList &items)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getItem(parent, title, prompt, items, 0, true, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}

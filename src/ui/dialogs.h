@@ -4,6 +4,7 @@
 // them. Windows never call QMessageBox or QInputDialog directly.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,6 +25,10 @@ public:
     // A prompt, an edit preset to `preset`, OK/Cancel; nothing on Cancel.
     virtual std::optional<QString> textInput(QWidget *parent, const QString &title,
                                              const QString &prompt, const QString &preset) = 0;
+    // A prompt over an editable list showing its first item, OK/Cancel; the
+    // item chosen or the text typed, nothing on Cancel.
+    virtual std::optional<QString> itemInput(QWidget *parent, const QString &title,
+                                             const QString &prompt, const QStringList &items) = 0;
 };
 
 class MessageBoxDialogs : public Dialogs
@@ -33,4 +38,6 @@ public:
     bool question(QWidget *parent, const QString &title, const QString &text) override;
     std::optional<QString> textInput(QWidget *parent, const QString &title, const QString &prompt,
                                      const QString &preset) override;
+    std::optional<QString> itemInput(QWidget *parent, const QString &title, const QString &prompt,
+                                     const QStringList &items) override;
 };

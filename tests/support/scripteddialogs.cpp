@@ -32,3 +32,10 @@ std::optional<QString> ScriptedDialogs::textInput(QWidget *, const QString &titl
     record({Kind::TextInput, title, prompt, preset});
     return m_textAnswers.isEmpty() ? std::nullopt : m_textAnswers.dequeue();
 }
+
+std::optional<QString> ScriptedDialogs::itemInput(QWidget *, const QString &title,
+                                                  const QString &prompt, const QStringList &items)
+{
+    record({Kind::ItemInput, title, prompt, {}, items});
+    return m_textAnswers.isEmpty() ? std::nullopt : m_textAnswers.dequeue();
+}

@@ -13,7 +13,7 @@
 class ScriptedDialogs : public Dialogs
 {
 public:
-    enum class Kind { Information, Question, TextInput };
+    enum class Kind { Information, Question, TextInput, ItemInput };
 
     struct Shown
     {
@@ -21,10 +21,12 @@ public:
         QString title;
         QString text; // the prompt, for a text input
         QString preset;
+        QStringList items = {}; // an item input's list
     };
 
     // Answers for the coming questions, in order; an unscripted question is
-    // answered No and an unscripted text input is cancelled.
+    // answered No and an unscripted text or item input is cancelled. Text
+    // and item inputs take their answers from one queue.
     void answerQuestion(bool yes) { m_questionAnswers.enqueue(yes); }
     void answerTextInput(std::optional<QString> text) { m_textAnswers.enqueue(std::move(text)); }
 
@@ -42,6 +44,8 @@ public:
     bool question(QWidget *parent, const QString &title, const QString &text) override;
     std::optional<QString> textInput(QWidget *parent, const QString &title, const QString &prompt,
                                      const QString &preset) override;
+    std::optional<QString> itemInput(QWidget *parent, const QString &title, const QString &prompt,
+                                     const QStringList &items) override;
 
 private:
     void record(Shown shown);
