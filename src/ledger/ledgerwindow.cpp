@@ -9,6 +9,7 @@
 #include "ui/centring.h"
 #include "ui/dialogs.h"
 #include "ui/enterkey.h"
+#include "ui/windowstacking.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -435,7 +436,5 @@ void LedgerWindow::showChart()
         m_chart->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_chart->show();
-    m_chart->setWindowState(m_chart->windowState() & ~Qt::WindowMinimized);
-    m_chart->raise();
-    m_chart->activateWindow();
+    bringToFront(m_chart);
 }

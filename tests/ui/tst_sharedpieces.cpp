@@ -4,6 +4,7 @@
 #include "ui/handover.h"
 #include "ui/translations.h"
 #include "ui/websupport.h"
+#include "ui/windowstacking.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void centredFramePosition_data();
     void centredFramePosition();
     void centredOnTheScreen();
+    void bringToFrontRestoresOnlyFromMinimised_data();
+    void bringToFrontRestoresOnlyFromMinimised();
     void standardButtonsAreChinese();
     void noBrowserWithoutThePluginFile();
     void noBrowserWithoutTheContextSetter();
@@ -189,6 +192,33 @@ void TstSharedPieces::centredOnTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect screen = window.screen()->geometry();
     QCOMPARE(window.frameGeometry().center(), screen.center());
+}
+
+void TstSharedPieces::bringToFrontRestoresOnlyFromMinimised_data()
+{
+    QTest::addColumn<Qt::WindowStates>("before");
+    QTest::addColumn<Qt::WindowStates>("after");
+    QTest::newRow("normal stays normal") << Qt::WindowStates() << Qt::WindowStates();
+    QTest::newRow("minimised comes back")
+        << Qt::WindowStates(Qt::WindowMinimized) << Qt::WindowStates();
+    QTest::newRow("maximised stays maximised")
+        << Qt::WindowStates(Qt::WindowMaximized) << Qt::WindowStates(Qt::WindowMaximized);
+    QTest::newRow("minimised from maximised comes back maximised")
+        << (Qt::WindowMinimized | Qt::WindowMaximized) << Qt::WindowStates(Qt::WindowMaximized);
+    QTest::newRow("full screen stays full screen")
+        << Qt::WindowStates(Qt::WindowFullScreen) << Qt::WindowStates(Qt::WindowFullScreen);
+}
+
+void TstSharedPieces::bringToFrontRestoresOnlyFromMinimised()
+{
+    QFETCH(Qt::WindowStates, before);
+    QFETCH(Qt::WindowStates, after);
+    QWidget window;
+    window.show();
+    window.setWindowState(before);
+    bringToFront(&window);
+    QCOMPARE(window.windowState(), after);
+    QVERIFY(window.isVisible());
 }
 
 void TstSharedPieces::standardButtonsAreChinese()
