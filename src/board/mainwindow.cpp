@@ -5,6 +5,7 @@
 #include "board/categoryitems.h"
 #include "board/shellentries.h"
 #include "board/viewerwindow.h"
+#include "ui/appearance.h"
 #include "ui/centring.h"
 #include "ui/clickablecell.h"
 #include "ui/commandcell.h"
@@ -65,9 +66,7 @@ ClickableCell *makeCell(const QString &name, const QString &text, const QColor &
     font.setBold(true);
     font.setPointSize(pointSize);
     cell->setFont(font);
-    QPalette palette = cell->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    cell->setPalette(palette);
+    setColour(cell, QPalette::WindowText, colour);
     return cell;
 }
 
@@ -97,9 +96,7 @@ void MainWindow::createBoard()
 {
     auto *central = new QWidget(this);
     central->setAutoFillBackground(true);
-    QPalette palette = central->palette();
-    palette.setColor(QPalette::Window, kBackground);
-    central->setPalette(palette);
+    setColour(central, QPalette::Window, kBackground);
     central->setMouseTracking(true);
     central->installEventFilter(this);
     setCentralWidget(central);
@@ -177,9 +174,7 @@ void MainWindow::createBoard()
     m_history->setObjectName(QStringLiteral("Label52"));
     m_history->setWordWrap(true);
     m_history->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette historyPalette = m_history->palette();
-    historyPalette.setColor(QPalette::WindowText, kHistoryColour);
-    m_history->setPalette(historyPalette);
+    setColour(m_history, QPalette::WindowText, kHistoryColour);
     // Two lines high; what does not fit is cut off rather than growing the window.
     m_history->setFixedHeight(m_history->fontMetrics().lineSpacing() * 2 + 2);
     m_history->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

@@ -6,6 +6,7 @@
 #include "ledger/ledgertexts.h"
 #include "ledger/runningtotal.h"
 #include "ledger/settlement.h"
+#include "ui/appearance.h"
 #include "ui/centring.h"
 #include "ui/dialogs.h"
 #include "ui/enterkey.h"
@@ -257,9 +258,7 @@ QWidget *LedgerWindow::createRunningBand()
     row->addSpacing(12);
     row->addWidget(addLabel(F::RunningVerdict));
     QLabel *total = addLabel(F::RunningAmount);
-    QPalette red = total->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    total->setPalette(red);
+    setColour(total, QPalette::WindowText, Qt::red);
     row->addWidget(total);
     row->addWidget(caption(fieldInfo(F::RunningAmount).captionAfter));
     row->addStretch();

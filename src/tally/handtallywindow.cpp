@@ -2,6 +2,7 @@
 
 #include "tally/tallycells.h"
 #include "tally/tallytexts.h"
+#include "ui/appearance.h"
 #include "ui/centring.h"
 #include "ui/commandcell.h"
 #include "ui/windowstacking.h"
@@ -19,13 +20,6 @@ namespace {
 std::span<const HandTallyCell> cellsOf(HandTallyWindow::Kind kind)
 {
     return kind == HandTallyWindow::Kind::Tails ? HandTally::tailCells() : HandTally::signCells();
-}
-
-void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tally/tallyoutputpopup.h"
 #include "tally/tallyresultwindow.h"
 #include "tally/tallytexts.h"
+#include "ui/appearance.h"
 #include "ui/centring.h"
 #include "ui/clickablecell.h"
 #include "ui/commandcell.h"
@@ -36,13 +37,6 @@ QFont songFont(const QFont &base, qreal pointSize)
     return font;
 }
 
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 std::optional<QColor> hoverColour(TallyHover hover)
 {
     switch (hover) {
@@ -68,9 +62,7 @@ TallyWindow::TallyWindow(Dialogs &dialogs, DataFolder folder, QWidget *parent)
     setObjectName(QStringLiteral("tj"));
     setWindowTitle(TallyText::boardTitle.toString());
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(TallyColour::background));
-    setPalette(palette);
+    setColour(this, QPalette::Window, QColor(TallyColour::background));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(10, 8, 10, 8);
@@ -109,9 +101,9 @@ QGridLayout *TallyWindow::createNumberGrid()
         counter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         counter->setFont(songFont(counter->font(), 10.5));
         counter->setMinimumHeight(20);
-        setTextColour(counter,
-                      QColor(n < TallyColour::firstHighCounter ? TallyColour::lowCounter
-                                                               : TallyColour::highCounter));
+        setColour(counter, QPalette::WindowText,
+                  QColor(n < TallyColour::firstHighCounter ? TallyColour::lowCounter
+                                                           : TallyColour::highCounter));
         m_counters[n - kFirstNumber] = counter;
 
         grid->addWidget(cell, 2 * row, column);

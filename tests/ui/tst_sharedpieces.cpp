@@ -1,4 +1,5 @@
 #include "support/pointermove.h"
+#include "ui/appearance.h"
 #include "ui/centring.h"
 #include "ui/commandcell.h"
 #include "ui/handover.h"
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void centredFramePosition();
     void centredOnTheScreen();
     void bringToFrontRestoresOnlyFromMinimised_data();
+    void setColourTouchesOneRole_data();
+    void setColourTouchesOneRole();
     void bringToFrontRestoresOnlyFromMinimised();
     void standardButtonsAreChinese();
     void noBrowserWithoutThePluginFile();
@@ -219,6 +222,35 @@ void TstSharedPieces::bringToFrontRestoresOnlyFromMinimised()
     bringToFront(&window);
     QCOMPARE(window.windowState(), after);
     QVERIFY(window.isVisible());
+}
+
+void TstSharedPieces::setColourTouchesOneRole_data()
+{
+    QTest::addColumn<QPalette::ColorRole>("role");
+    QTest::newRow("background") << QPalette::Window;
+    QTest::newRow("text") << QPalette::WindowText;
+    QTest::newRow("text box background") << QPalette::Base;
+}
+
+void TstSharedPieces::setColourTouchesOneRole()
+{
+    QFETCH(QPalette::ColorRole, role);
+    // What the widget inherits from its window stays for every other role.
+    QWidget window;
+    QPalette inherited = window.palette();
+    for (QPalette::ColorRole other : {QPalette::Window, QPalette::WindowText, QPalette::Base})
+        inherited.setColor(other, QColor(1, 2, int(other)));
+    window.setPalette(inherited);
+    auto *widget = new QWidget(&window);
+
+    const QColor colour(192, 192, 255);
+    setColour(widget, role, colour);
+    for (QPalette::ColorRole other : {QPalette::Window, QPalette::WindowText, QPalette::Base}) {
+        const QColor expected = other == role ? colour : inherited.color(other);
+        QCOMPARE(widget->palette().color(QPalette::Active, other), expected);
+        QCOMPARE(widget->palette().color(QPalette::Inactive, other), expected);
+    }
+    QCOMPARE(window.palette().color(role), inherited.color(role));
 }
 
 void TstSharedPieces::standardButtonsAreChinese()
