@@ -25,13 +25,11 @@
 
 namespace {
 
-// The numbers are set in a Song face where the machine has one; elsewhere
-// the font configuration picks its nearest match.
-QFont songFont(const QFont &base, qreal pointSize)
+// The numbers and their counters are set bold in a Song face, or the
+// nearest serif face where the machine has none.
+QFont numberFont(const QFont &base, qreal pointSize)
 {
-    QFont font = base;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun")});
-    font.setStyleHint(QFont::Serif);
+    QFont font = songFont(base, QFont::Serif);
     font.setPointSizeF(pointSize);
     font.setBold(true);
     return font;
@@ -89,7 +87,7 @@ QGridLayout *TallyWindow::createNumberGrid()
         auto *cell = new ClickableCell(numberText(n), this);
         cell->setObjectName(TallyControl::numberCellLead.toString() + numberText(n));
         cell->setAlignment(Qt::AlignCenter);
-        cell->setFont(songFont(cell->font(), 12));
+        cell->setFont(numberFont(cell->font(), 12));
         cell->setMinimumSize(38, 22);
         connect(cell, &ClickableCell::pressed, this, [this, n](Qt::MouseButton button) {
             m_board.pressNumber(n, button);
@@ -99,7 +97,7 @@ QGridLayout *TallyWindow::createNumberGrid()
         auto *counter = new QLabel(this);
         counter->setObjectName(TallyBoard::counterName(n));
         counter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        counter->setFont(songFont(counter->font(), 10.5));
+        counter->setFont(numberFont(counter->font(), 10.5));
         counter->setMinimumHeight(20);
         setColour(counter, QPalette::WindowText,
                   QColor(n < TallyColour::firstHighCounter ? TallyColour::lowCounter

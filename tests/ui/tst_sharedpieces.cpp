@@ -50,6 +50,8 @@ private Q_SLOTS:
     void bringToFrontRestoresOnlyFromMinimised_data();
     void setColourTouchesOneRole_data();
     void setColourTouchesOneRole();
+    void songFontKeepsTheRest_data();
+    void songFontKeepsTheRest();
     void bringToFrontRestoresOnlyFromMinimised();
     void standardButtonsAreChinese();
     void noBrowserWithoutThePluginFile();
@@ -251,6 +253,34 @@ void TstSharedPieces::setColourTouchesOneRole()
         QCOMPARE(widget->palette().color(QPalette::Inactive, other), expected);
     }
     QCOMPARE(window.palette().color(role), inherited.color(role));
+}
+
+void TstSharedPieces::songFontKeepsTheRest_data()
+{
+    QTest::addColumn<QFont::StyleHint>("hint");
+    QTest::addColumn<QStringList>("fallbacks");
+    QTest::newRow("serif, Song faces only") << QFont::Serif << QStringList();
+    QTest::newRow("monospace, then a CJK monospace face")
+        << QFont::Monospace << QStringList{QStringLiteral("WenQuanYi Micro Hei Mono")};
+}
+
+void TstSharedPieces::songFontKeepsTheRest()
+{
+    QFETCH(QFont::StyleHint, hint);
+    QFETCH(QStringList, fallbacks);
+    QFont base;
+    base.setFamilies({QStringLiteral("Sans")});
+    base.setPointSizeF(10.5);
+    base.setBold(true);
+    base.setItalic(true);
+
+    const QFont font = songFont(base, hint, fallbacks);
+    QCOMPARE(font.families(),
+             QStringList({QStringLiteral("宋体"), QStringLiteral("SimSun")}) + fallbacks);
+    QCOMPARE(font.styleHint(), hint);
+    QCOMPARE(font.pointSizeF(), 10.5);
+    QVERIFY(font.bold());
+    QVERIFY(font.italic());
 }
 
 void TstSharedPieces::standardButtonsAreChinese()
