@@ -32,7 +32,8 @@ using F = LedgerField;
 namespace T = LedgerText;
 
 constexpr int kGridRows = 12;
-constexpr int kLineEditPadding = 8; // frame and inner margin of a box, both sides together
+// A box's frame and inner margin, left and right together.
+constexpr int kBoxEdgesWidth = 8;
 
 // Box widths in digits.
 constexpr int kAmountDigits = 6;
@@ -272,7 +273,7 @@ QLineEdit *LedgerWindow::addBox(LedgerField field, int width)
     const LedgerFieldInfo &info = fieldInfo(field);
     auto *box = new QLineEdit(info.initialText, this);
     box->setObjectName(info.objectName);
-    box->setFixedWidth(fontMetrics().horizontalAdvance(QString(width, u'0')) + kLineEditPadding);
+    box->setFixedWidth(fontMetrics().horizontalAdvance(QString(width, u'0')) + kBoxEdgesWidth);
     switch (info.role) {
     case LedgerFieldInfo::Role::FilteredEntry:
         box->installEventFilter(this);

@@ -25,7 +25,8 @@ namespace {
 
 constexpr int kNumberBoxWidth = 60;
 constexpr int kClashesPerRow = 6;
-constexpr int kLineEditPadding = 6; // frame and inner margin of a line box, each side
+// A line box's frame and inner margin on one side, left or right.
+constexpr int kLineBoxEdgeWidth = 6;
 
 // The listings line up their columns with spaces half as wide as a Chinese
 // character, so they want a font with that proportion.
@@ -126,7 +127,7 @@ void ReferenceWindow::createFixedBoxes()
             const QFontMetrics metrics(line->font());
             line->setFixedWidth(
                 metrics.horizontalAdvance(fixed.text + ReferenceText::clashIndent.toString()) +
-                2 * kLineEditPadding);
+                2 * kLineBoxEdgeWidth);
             clashes->addWidget(line, fixed.row - 1, clashCount++ % kClashesPerRow);
             box = line;
         } else {
