@@ -8,6 +8,7 @@
 #include "tally/handtallywindow.h"
 #include "tally/tallywindow.h"
 #include "ui/websupport.h"
+#include "ui/windowstacking.h"
 
 #include <QPointer>
 
@@ -39,9 +40,7 @@ void registerWindows(MainWindow &main, Dialogs &dialogs, const DataFolder &folde
     main.setOpener(u"kjrq", [&dialogs, predictor, charts]() -> QWidget * {
         // A closed window lingers hidden until its deletion comes round.
         if (PredictorWindow *open = *predictor; open && open->isVisible()) {
-            open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
-            open->raise();
-            open->activateWindow();
+            bringToFront(open);
             return nullptr;
         }
         *predictor = new PredictorWindow(dialogs, charts);

@@ -5,6 +5,7 @@
 #include "board/categoryitems.h"
 #include "board/shellentries.h"
 #include "board/viewerwindow.h"
+#include "ui/appearance.h"
 #include "ui/centring.h"
 #include "ui/clickablecell.h"
 #include "ui/commandcell.h"
@@ -65,9 +66,7 @@ ClickableCell *makeCell(const QString &name, const QString &text, const QColor &
     font.setBold(true);
     font.setPointSize(pointSize);
     cell->setFont(font);
-    QPalette palette = cell->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    cell->setPalette(palette);
+    setColour(cell, QPalette::WindowText, colour);
     return cell;
 }
 
@@ -97,9 +96,7 @@ void MainWindow::createBoard()
 {
     auto *central = new QWidget(this);
     central->setAutoFillBackground(true);
-    QPalette palette = central->palette();
-    palette.setColor(QPalette::Window, kBackground);
-    central->setPalette(palette);
+    setColour(central, QPalette::Window, kBackground);
     central->setMouseTracking(true);
     central->installEventFilter(this);
     setCentralWidget(central);
@@ -107,47 +104,85 @@ void MainWindow::createBoard()
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
+    createSignColumns(grid);
+    createControlRow(grid);
 
+    auto *rule = new QFrame(central);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+
+    auto *board = new QVBoxLayout;
+    board->setContentsMargins(8, 6, 8, 4);
+    board->addLayout(grid);
+    board->addWidget(rule);
+    board->addWidget(createHistoryLine());
+    QWidget *banner = createBannerStrip();
+
+    // The banner runs the full width of the window, below the history line.
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(board);
+    column->addWidget(banner);
+}
+
+void MainWindow::createSignColumns(QGridLayout *grid)
+{
     for (ZodiacSign sign : kAllSigns) {
-        const int column = int(sign);
-        auto *cell = makeCell(signCellName(sign), signCharacter(sign), Qt::black, 14, central);
+        auto *cell =
+            makeCell(signCellName(sign), signCharacter(sign), Qt::black, 14, centralWidget());
         connect(cell, &ClickableCell::pressed, this, [this, sign](Qt::MouseButton button) {
             m_board.pressSign(sign, button);
             refresh();
         });
         m_signCells[int(sign)] = cell;
-        grid->addWidget(cell, 0, column);
-
-        int row = 1;
-        for (LottoNumber n : membersOf(NumberCategory::sign(sign))) {
-            auto *numberCell =
-                makeCell(QStringLiteral("Label%1").arg(n), numberText(n),
-                         waveColour(attributesOf(n).wave), n == kLastNumber ? 16 : 14, central);
-            connect(numberCell, &ClickableCell::pressed, this, [this, n](Qt::MouseButton button) {
-                m_board.pressNumber(n, button);
-                refresh();
-            });
-            m_numberCells[n - 1] = numberCell;
-            grid->addWidget(numberCell, row++, column);
-        }
+        grid->addWidget(cell, 0, int(sign));
+        createNumberCells(grid, sign);
     }
+}
 
+void MainWindow::createNumberCells(QGridLayout *grid, ZodiacSign sign)
+{
+    int row = 1;
+    for (LottoNumber n : membersOf(NumberCategory::sign(sign))) {
+        auto *cell =
+            makeCell(QStringLiteral("Label%1").arg(n), numberText(n),
+                     waveColour(attributesOf(n).wave), n == kLastNumber ? 16 : 14, centralWidget());
+        connect(cell, &ClickableCell::pressed, this, [this, n](Qt::MouseButton button) {
+            m_board.pressNumber(n, button);
+            refresh();
+        });
+        m_numberCells[n - 1] = cell;
+        grid->addWidget(cell, row++, int(sign));
+    }
+}
+
+void MainWindow::createControlRow(QGridLayout *grid)
+{
     // Row 5 holds only 49 (under 猴); the hints stand left of it and the
     // mode boxes and the export button right of it.
     const int monkeyColumn = int(ZodiacSign::Monkey);
     auto *hints = new QVBoxLayout;
     for (QStringView hint : {BoardText::hintFriendly, BoardText::hintMouse}) {
-        auto *label = new QLabel(hint.toString(), central);
+        auto *label = new QLabel(hint.toString(), centralWidget());
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         hints->addWidget(label);
     }
     grid->addLayout(hints, 5, 0, 1, monkeyColumn);
 
-    m_undoBox = new QCheckBox(BoardText::undoCaption.toString(), central);
+    auto *controls = new QHBoxLayout;
+    controls->addLayout(createModeBoxes());
+    controls->addWidget(createExportButton(), 1);
+    grid->addLayout(controls, 5, monkeyColumn + 1, 1, kSignCount - monkeyColumn - 1);
+}
+
+QLayout *MainWindow::createModeBoxes()
+{
+    m_undoBox = new QCheckBox(BoardText::undoCaption.toString(), centralWidget());
     m_undoBox->setObjectName(QStringLiteral("Check1"));
     connect(m_undoBox, &QCheckBox::toggled, this, [this](bool on) { m_board.setUndoMode(on); });
     connect(m_undoBox, &QCheckBox::clicked, this, &MainWindow::undoModeClicked);
-    m_signOnlyBox = new QCheckBox(BoardText::signOnlyCaption.toString(), central);
+    m_signOnlyBox = new QCheckBox(BoardText::signOnlyCaption.toString(), centralWidget());
     m_signOnlyBox->setObjectName(QStringLiteral("Check"));
     connect(m_signOnlyBox, &QCheckBox::toggled, this,
             [this](bool on) { m_board.setSignOnlyMode(on); });
@@ -155,58 +190,48 @@ void MainWindow::createBoard()
     boxes->setSpacing(0);
     boxes->addWidget(m_undoBox);
     boxes->addWidget(m_signOnlyBox);
+    return boxes;
+}
 
-    m_exportButton = new CommandCell(BoardText::exportButton.toString(), kBackground, central);
+QWidget *MainWindow::createExportButton()
+{
+    m_exportButton =
+        new CommandCell(BoardText::exportButton.toString(), kBackground, centralWidget());
     m_exportButton->setObjectName(QStringLiteral("Label54"));
     m_exportButton->setHoverColour(kHover);
     m_exportButton->setCursor(Qt::PointingHandCursor);
     m_exportButton->setMargin(4);
     connect(m_exportButton, &ClickableCell::pressed, this, [this] { exportResult(true); });
-    restCellsOnFreeArea(central, {m_exportButton});
+    restCellsOnFreeArea(centralWidget(), {m_exportButton});
+    return m_exportButton;
+}
 
-    auto *controls = new QHBoxLayout;
-    controls->addLayout(boxes);
-    controls->addWidget(m_exportButton, 1);
-    grid->addLayout(controls, 5, monkeyColumn + 1, 1, kSignCount - monkeyColumn - 1);
-
-    auto *rule = new QFrame(central);
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Sunken);
-
-    m_history = new QLabel(m_board.history(), central);
+QWidget *MainWindow::createHistoryLine()
+{
+    m_history = new QLabel(m_board.history(), centralWidget());
     m_history->setObjectName(QStringLiteral("Label52"));
     m_history->setWordWrap(true);
     m_history->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette historyPalette = m_history->palette();
-    historyPalette.setColor(QPalette::WindowText, kHistoryColour);
-    m_history->setPalette(historyPalette);
+    setColour(m_history, QPalette::WindowText, kHistoryColour);
     // Two lines high; what does not fit is cut off rather than growing the window.
     m_history->setFixedHeight(m_history->fontMetrics().lineSpacing() * 2 + 2);
     m_history->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return m_history;
+}
 
+QWidget *MainWindow::createBannerStrip()
+{
     // The banner's place is kept from the start, so that the window keeps
     // its size and place when the browser arrives after the first frame.
-    m_bannerStrip = new QWidget(central);
+    m_bannerStrip = new QWidget(centralWidget());
     m_bannerStrip->setObjectName(QStringLiteral("bannerStrip"));
     m_bannerStrip->setFixedHeight(60);
     auto *strip = new QVBoxLayout(m_bannerStrip);
     strip->setContentsMargins(0, 0, 0, 0);
-    m_bannerAddress = new QLineEdit(central);
+    m_bannerAddress = new QLineEdit(centralWidget());
     m_bannerAddress->setObjectName(QStringLiteral("Text1"));
     m_bannerAddress->hide();
-
-    auto *board = new QVBoxLayout;
-    board->setContentsMargins(8, 6, 8, 4);
-    board->addLayout(grid);
-    board->addWidget(rule);
-    board->addWidget(m_history);
-
-    // The banner runs the full width of the window, below the history line.
-    auto *column = new QVBoxLayout(central);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addLayout(board);
-    column->addWidget(m_bannerStrip);
+    return m_bannerStrip;
 }
 
 void MainWindow::createCategoryMenus()

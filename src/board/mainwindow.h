@@ -22,7 +22,9 @@ class QLineEdit;
 class WebSupport;
 class QAction;
 class QCheckBox;
+class QGridLayout;
 class QLabel;
+class QLayout;
 class QMenu;
 struct ShellEntry;
 
@@ -60,6 +62,13 @@ protected:
 
 private:
     void createBoard();
+    void createSignColumns(QGridLayout *grid);
+    void createNumberCells(QGridLayout *grid, ZodiacSign sign);
+    void createControlRow(QGridLayout *grid);
+    QLayout *createModeBoxes();
+    QWidget *createExportButton();
+    QWidget *createHistoryLine();
+    QWidget *createBannerStrip();
     void createCategoryMenus();
     void createExportMenu();
     void createMoreMenu();

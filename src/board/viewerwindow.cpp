@@ -2,6 +2,7 @@
 
 #include "board/boardexport.h"
 #include "board/boardtexts.h"
+#include "ui/appearance.h"
 #include "ui/dialogs.h"
 
 #include <QCloseEvent>
@@ -23,9 +24,7 @@ ViewerWindow::ViewerWindow(Dialogs &dialogs, DataFolder folder, QWidget *parent)
     m_text->setObjectName(QStringLiteral("txtout"));
     m_text->setReadOnly(true);
     m_text->setFrameShape(QFrame::NoFrame);
-    QPalette palette = m_text->palette();
-    palette.setColor(QPalette::Base, QColor(192, 192, 255));
-    m_text->setPalette(palette);
+    setColour(m_text, QPalette::Base, QColor(192, 192, 255));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_text);

@@ -6,9 +6,11 @@
 #include "ledger/ledgertexts.h"
 #include "ledger/runningtotal.h"
 #include "ledger/settlement.h"
+#include "ui/appearance.h"
 #include "ui/centring.h"
 #include "ui/dialogs.h"
 #include "ui/enterkey.h"
+#include "ui/windowstacking.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -30,7 +32,8 @@ using F = LedgerField;
 namespace T = LedgerText;
 
 constexpr int kGridRows = 12;
-constexpr int kLineEditPadding = 8; // frame and inner margin of a box, both sides together
+// A box's frame and inner margin, left and right together.
+constexpr int kBoxEdgesWidth = 8;
 
 // Box widths in digits.
 constexpr int kAmountDigits = 6;
@@ -256,9 +259,7 @@ QWidget *LedgerWindow::createRunningBand()
     row->addSpacing(12);
     row->addWidget(addLabel(F::RunningVerdict));
     QLabel *total = addLabel(F::RunningAmount);
-    QPalette red = total->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    total->setPalette(red);
+    setColour(total, QPalette::WindowText, Qt::red);
     row->addWidget(total);
     row->addWidget(caption(fieldInfo(F::RunningAmount).captionAfter));
     row->addStretch();
@@ -272,7 +273,7 @@ QLineEdit *LedgerWindow::addBox(LedgerField field, int width)
     const LedgerFieldInfo &info = fieldInfo(field);
     auto *box = new QLineEdit(info.initialText, this);
     box->setObjectName(info.objectName);
-    box->setFixedWidth(fontMetrics().horizontalAdvance(QString(width, u'0')) + kLineEditPadding);
+    box->setFixedWidth(fontMetrics().horizontalAdvance(QString(width, u'0')) + kBoxEdgesWidth);
     switch (info.role) {
     case LedgerFieldInfo::Role::FilteredEntry:
         box->installEventFilter(this);
@@ -435,7 +436,5 @@ void LedgerWindow::showChart()
         m_chart->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_chart->show();
-    m_chart->setWindowState(m_chart->windowState() & ~Qt::WindowMinimized);
-    m_chart->raise();
-    m_chart->activateWindow();
+    bringToFront(m_chart);
 }

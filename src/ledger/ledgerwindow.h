@@ -69,7 +69,7 @@ private:
     std::array<QLineEdit *, kLedgerFieldCount> m_boxes{};
     std::array<QLabel *, kLedgerFieldCount> m_labels{};
     QPushButton *m_calculate = nullptr;
-    // A child, so it closes with the window.
     ChartSupportSource m_charts;
+    // A child, so it closes with the window.
     QPointer<QWidget> m_chart;
 };

@@ -4,6 +4,7 @@
 #include "ui/centring.h"
 #include "ui/dialogs.h"
 #include "ui/enterkey.h"
+#include "ui/windowstacking.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -117,9 +118,7 @@ void PredictorWindow::openBacktest()
 {
     // One back-test at a time, beside this window and closed with it.
     if (m_backtest && m_backtest->isVisible()) {
-        m_backtest->setWindowState(m_backtest->windowState() & ~Qt::WindowMinimized);
-        m_backtest->raise();
-        m_backtest->activateWindow();
+        bringToFront(m_backtest);
         return;
     }
     ChartSupport *charts = m_charts ? m_charts() : nullptr;

@@ -3,6 +3,7 @@
 #include "reference/numberlookup.h"
 #include "reference/referenceboxes.h"
 #include "reference/referencetexts.h"
+#include "ui/appearance.h"
 #include "ui/centring.h"
 #include "ui/dialogs.h"
 #include "ui/enterkey.h"
@@ -24,15 +25,14 @@ namespace {
 
 constexpr int kNumberBoxWidth = 60;
 constexpr int kClashesPerRow = 6;
-constexpr int kLineEditPadding = 6; // frame and inner margin of a line box, each side
+// A line box's frame and inner margin on one side, left or right.
+constexpr int kLineBoxEdgeWidth = 6;
 
 // The listings line up their columns with spaces half as wide as a Chinese
 // character, so they want a font with that proportion.
-QFont listingFont(QFont font)
+QFont listingFont(const QFont &font)
 {
-    font.setFamilies({u"宋体"_s, u"SimSun"_s, u"WenQuanYi Micro Hei Mono"_s});
-    font.setStyleHint(QFont::Monospace);
-    return font;
+    return songFont(font, QFont::Monospace, {u"WenQuanYi Micro Hei Mono"_s});
 }
 
 // A read-only box as high as its text, so that nothing scrolls, and at least
@@ -127,7 +127,7 @@ void ReferenceWindow::createFixedBoxes()
             const QFontMetrics metrics(line->font());
             line->setFixedWidth(
                 metrics.horizontalAdvance(fixed.text + ReferenceText::clashIndent.toString()) +
-                2 * kLineEditPadding);
+                2 * kLineBoxEdgeWidth);
             clashes->addWidget(line, fixed.row - 1, clashCount++ % kClashesPerRow);
             box = line;
         } else {

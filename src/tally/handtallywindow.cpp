@@ -2,6 +2,7 @@
 
 #include "tally/tallycells.h"
 #include "tally/tallytexts.h"
+#include "ui/appearance.h"
 #include "ui/centring.h"
 #include "ui/commandcell.h"
 #include "ui/windowstacking.h"
@@ -21,11 +22,12 @@ std::span<const HandTallyCell> cellsOf(HandTallyWindow::Kind kind)
     return kind == HandTallyWindow::Kind::Tails ? HandTally::tailCells() : HandTally::signCells();
 }
 
-void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+// A cell and its counter share one face: bold, 12 points.
+QFont cellFont(QFont font)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
+    font.setBold(true);
+    font.setPointSize(12);
+    return font;
 }
 
 } // namespace
@@ -44,42 +46,69 @@ HandTallyWindow::HandTallyWindow(Kind kind, QWidget *parent)
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
+    createCells(grid, kind);
+    createCounters(grid);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(8);
+    column->addLayout(grid);
+    column->addWidget(createSummaryBox());
+    column->addLayout(createControls());
+    column->setSizeConstraint(QLayout::SetFixedSize);
+
+    adjustSize();
+    centreOnScreen(this);
+}
+
+void HandTallyWindow::createCells(QGridLayout *grid, Kind kind)
+{
+    const bool whiteOnHover = kind == Kind::Tails;
     const auto cells = m_tally.cells();
-    QList<CommandCell *> whiteOnHover;
+    QList<CommandCell *> created;
     for (int i = 0; i < int(cells.size()); ++i) {
         auto *cell =
             new CommandCell(cells[i].label.toString(), QColor(TallyColour::background), this);
         cell->setObjectName(cells[i].cellName.toString());
         cell->setPressedColour(std::nullopt);
-        cell->setMouseTracking(tails);
+        cell->setMouseTracking(whiteOnHover);
         cell->setMinimumSize(36, 28);
-        QFont font = cell->font();
-        font.setBold(true);
-        font.setPointSize(12);
-        cell->setFont(font);
+        cell->setFont(cellFont(cell->font()));
         setColour(cell, QPalette::WindowText, Qt::black);
         connect(cell, &ClickableCell::pressed, this,
                 [this, i](Qt::MouseButton button) { press(i, button); });
-        if (tails) {
+        if (whiteOnHover)
             cell->setHoverColour(QColor(TallyColour::white));
-            whiteOnHover.append(cell);
-        }
+        created.append(cell);
+        grid->addWidget(cell, 0, i);
+    }
+    if (whiteOnHover)
+        restCellsOnFreeArea(this, created);
+}
 
+void HandTallyWindow::createCounters(QGridLayout *grid)
+{
+    for (int i = 0; i < int(m_tally.cells().size()); ++i) {
         auto *counter = new QLabel(m_tally.counterText(i), this);
-        counter->setObjectName(cells[i].counterName.toString());
+        counter->setObjectName(m_tally.cells()[i].counterName.toString());
         counter->setAlignment(Qt::AlignCenter);
-        counter->setFont(font);
+        counter->setFont(cellFont(counter->font()));
         setColour(counter, QPalette::WindowText, Qt::red);
         m_counters.append(counter);
-
-        grid->addWidget(cell, 0, i);
         grid->addWidget(counter, 1, i);
     }
+}
 
+QWidget *HandTallyWindow::createSummaryBox()
+{
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("Text1"));
     m_text->setFixedHeight(m_text->fontMetrics().lineSpacing() * 3 + 12);
+    return m_text;
+}
 
+QLayout *HandTallyWindow::createControls()
+{
     auto *show = new QPushButton(TallyText::show.toString(), this);
     show->setObjectName(QStringLiteral("Command1"));
     connect(show, &QPushButton::clicked, this, &HandTallyWindow::showSummary);
@@ -92,20 +121,7 @@ HandTallyWindow::HandTallyWindow(Kind kind, QWidget *parent)
     controls->addWidget(show);
     controls->addWidget(m_keepOnTop);
     controls->addStretch(1);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(10, 10, 10, 10);
-    column->setSpacing(8);
-    column->addLayout(grid);
-    column->addWidget(m_text);
-    column->addLayout(controls);
-    column->setSizeConstraint(QLayout::SetFixedSize);
-
-    if (tails)
-        restCellsOnFreeArea(this, whiteOnHover);
-
-    adjustSize();
-    centreOnScreen(this);
+    return controls;
 }
 
 void HandTallyWindow::press(int index, Qt::MouseButton button)

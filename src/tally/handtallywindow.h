@@ -12,7 +12,9 @@
 #include <QWidget>
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
+class QLayout;
 class QPlainTextEdit;
 
 class HandTallyWindow : public QWidget
@@ -24,6 +26,11 @@ public:
     explicit HandTallyWindow(Kind kind, QWidget *parent = nullptr);
 
 private:
+    void createCells(QGridLayout *grid, Kind kind);
+    void createCounters(QGridLayout *grid);
+    QWidget *createSummaryBox();
+    QLayout *createControls();
+
     void press(int index, Qt::MouseButton button);
     void showSummary();
 

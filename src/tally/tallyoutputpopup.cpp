@@ -2,6 +2,7 @@
 
 #include "tally/tallycells.h"
 #include "tally/tallytexts.h"
+#include "ui/appearance.h"
 #include "ui/centring.h"
 
 #include <QCloseEvent>
@@ -20,9 +21,7 @@ TallyOutputPopup::TallyOutputPopup(QWidget *parent)
 {
     setObjectName(QStringLiteral("out"));
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(TallyColour::background));
-    setPalette(palette);
+    setColour(this, QPalette::Window, QColor(TallyColour::background));
 
     auto *text = new QLabel(TallyText::outputProgress.toString(), this);
     text->setObjectName(QStringLiteral("progressText"));

@@ -2,6 +2,7 @@
 
 #include "tally/tallycells.h"
 #include "tally/tallytexts.h"
+#include "ui/appearance.h"
 #include "ui/centring.h"
 #include "ui/dialogs.h"
 
@@ -55,9 +56,7 @@ TallyResultWindow::TallyResultWindow(Dialogs &dialogs, const DataFolder &folder,
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Only a line wider than the screen wraps (see fitTo).
     m_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QPalette palette = m_text->palette();
-    palette.setColor(QPalette::Base, QColor(TallyColour::background));
-    m_text->setPalette(palette);
+    setColour(m_text, QPalette::Base, QColor(TallyColour::background));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_text);

@@ -5,6 +5,7 @@
 #include "tally/tallyoutputpopup.h"
 #include "tally/tallyresultwindow.h"
 #include "tally/tallytexts.h"
+#include "ui/appearance.h"
 #include "ui/centring.h"
 #include "ui/clickablecell.h"
 #include "ui/commandcell.h"
@@ -24,23 +25,14 @@
 
 namespace {
 
-// The numbers are set in a Song face where the machine has one; elsewhere
-// the font configuration picks its nearest match.
-QFont songFont(const QFont &base, qreal pointSize)
+// The numbers and their counters are set bold in a Song face, or the
+// nearest serif face where the machine has none.
+QFont numberFont(const QFont &base, qreal pointSize)
 {
-    QFont font = base;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun")});
-    font.setStyleHint(QFont::Serif);
+    QFont font = songFont(base, QFont::Serif);
     font.setPointSizeF(pointSize);
     font.setBold(true);
     return font;
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 std::optional<QColor> hoverColour(TallyHover hover)
@@ -68,9 +60,7 @@ TallyWindow::TallyWindow(Dialogs &dialogs, DataFolder folder, QWidget *parent)
     setObjectName(QStringLiteral("tj"));
     setWindowTitle(TallyText::boardTitle.toString());
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(TallyColour::background));
-    setPalette(palette);
+    setColour(this, QPalette::Window, QColor(TallyColour::background));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(10, 8, 10, 8);
@@ -97,7 +87,7 @@ QGridLayout *TallyWindow::createNumberGrid()
         auto *cell = new ClickableCell(numberText(n), this);
         cell->setObjectName(TallyControl::numberCellLead.toString() + numberText(n));
         cell->setAlignment(Qt::AlignCenter);
-        cell->setFont(songFont(cell->font(), 12));
+        cell->setFont(numberFont(cell->font(), 12));
         cell->setMinimumSize(38, 22);
         connect(cell, &ClickableCell::pressed, this, [this, n](Qt::MouseButton button) {
             m_board.pressNumber(n, button);
@@ -107,11 +97,11 @@ QGridLayout *TallyWindow::createNumberGrid()
         auto *counter = new QLabel(this);
         counter->setObjectName(TallyBoard::counterName(n));
         counter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        counter->setFont(songFont(counter->font(), 10.5));
+        counter->setFont(numberFont(counter->font(), 10.5));
         counter->setMinimumHeight(20);
-        setTextColour(counter,
-                      QColor(n < TallyColour::firstHighCounter ? TallyColour::lowCounter
-                                                               : TallyColour::highCounter));
+        setColour(counter, QPalette::WindowText,
+                  QColor(n < TallyColour::firstHighCounter ? TallyColour::lowCounter
+                                                           : TallyColour::highCounter));
         m_counters[n - kFirstNumber] = counter;
 
         grid->addWidget(cell, 2 * row, column);

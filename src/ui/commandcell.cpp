@@ -1,5 +1,7 @@
 #include "ui/commandcell.h"
 
+#include "ui/appearance.h"
+
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPointer>
@@ -78,9 +80,7 @@ void CommandCell::setColour(const QColor &colour)
 {
     if (colour == this->colour())
         return;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour);
-    setPalette(p);
+    ::setColour(this, QPalette::Window, colour);
 }
 
 void restCellsOnFreeArea(QWidget *area, const QList<CommandCell *> &cells)

@@ -22,3 +22,10 @@ bool isKeptOnTop(const QWidget *window)
 {
     return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
+
+void bringToFront(QWidget *window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
+}

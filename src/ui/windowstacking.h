@@ -6,3 +6,8 @@ class QWidget;
 // or returns it to the normal order, without moving, resizing or hiding it.
 void setKeptOnTop(QWidget *window, bool onTop);
 bool isKeptOnTop(const QWidget *window);
+
+// Brings a window that is open already before the player again: restored if
+// minimised, on top of its siblings, and active, keeping its other states
+// (maximised, full screen).
+void bringToFront(QWidget *window);

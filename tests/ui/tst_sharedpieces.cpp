@@ -1,9 +1,11 @@
 #include "support/pointermove.h"
+#include "ui/appearance.h"
 #include "ui/centring.h"
 #include "ui/commandcell.h"
 #include "ui/handover.h"
 #include "ui/translations.h"
 #include "ui/websupport.h"
+#include "ui/windowstacking.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,6 +47,12 @@ private Q_SLOTS:
     void centredFramePosition_data();
     void centredFramePosition();
     void centredOnTheScreen();
+    void bringToFrontRestoresOnlyFromMinimised_data();
+    void setColourTouchesOneRole_data();
+    void setColourTouchesOneRole();
+    void songFontKeepsTheRest_data();
+    void songFontKeepsTheRest();
+    void bringToFrontRestoresOnlyFromMinimised();
     void standardButtonsAreChinese();
     void noBrowserWithoutThePluginFile();
     void noBrowserWithoutTheContextSetter();
@@ -189,6 +197,90 @@ void TstSharedPieces::centredOnTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect screen = window.screen()->geometry();
     QCOMPARE(window.frameGeometry().center(), screen.center());
+}
+
+void TstSharedPieces::bringToFrontRestoresOnlyFromMinimised_data()
+{
+    QTest::addColumn<Qt::WindowStates>("before");
+    QTest::addColumn<Qt::WindowStates>("after");
+    QTest::newRow("normal stays normal") << Qt::WindowStates() << Qt::WindowStates();
+    QTest::newRow("minimised comes back")
+        << Qt::WindowStates(Qt::WindowMinimized) << Qt::WindowStates();
+    QTest::newRow("maximised stays maximised")
+        << Qt::WindowStates(Qt::WindowMaximized) << Qt::WindowStates(Qt::WindowMaximized);
+    QTest::newRow("minimised from maximised comes back maximised")
+        << (Qt::WindowMinimized | Qt::WindowMaximized) << Qt::WindowStates(Qt::WindowMaximized);
+    QTest::newRow("full screen stays full screen")
+        << Qt::WindowStates(Qt::WindowFullScreen) << Qt::WindowStates(Qt::WindowFullScreen);
+}
+
+void TstSharedPieces::bringToFrontRestoresOnlyFromMinimised()
+{
+    QFETCH(Qt::WindowStates, before);
+    QFETCH(Qt::WindowStates, after);
+    QWidget window;
+    window.show();
+    window.setWindowState(before);
+    bringToFront(&window);
+    QCOMPARE(window.windowState(), after);
+    QVERIFY(window.isVisible());
+}
+
+void TstSharedPieces::setColourTouchesOneRole_data()
+{
+    QTest::addColumn<QPalette::ColorRole>("role");
+    QTest::newRow("background") << QPalette::Window;
+    QTest::newRow("text") << QPalette::WindowText;
+    QTest::newRow("text box background") << QPalette::Base;
+}
+
+void TstSharedPieces::setColourTouchesOneRole()
+{
+    QFETCH(QPalette::ColorRole, role);
+    // What the widget inherits from its window stays for every other role.
+    QWidget window;
+    QPalette inherited = window.palette();
+    for (QPalette::ColorRole other : {QPalette::Window, QPalette::WindowText, QPalette::Base})
+        inherited.setColor(other, QColor(1, 2, int(other)));
+    window.setPalette(inherited);
+    auto *widget = new QWidget(&window);
+
+    const QColor colour(192, 192, 255);
+    setColour(widget, role, colour);
+    for (QPalette::ColorRole other : {QPalette::Window, QPalette::WindowText, QPalette::Base}) {
+        const QColor expected = other == role ? colour : inherited.color(other);
+        QCOMPARE(widget->palette().color(QPalette::Active, other), expected);
+        QCOMPARE(widget->palette().color(QPalette::Inactive, other), expected);
+    }
+    QCOMPARE(window.palette().color(role), inherited.color(role));
+}
+
+void TstSharedPieces::songFontKeepsTheRest_data()
+{
+    QTest::addColumn<QFont::StyleHint>("hint");
+    QTest::addColumn<QStringList>("fallbacks");
+    QTest::newRow("serif, Song faces only") << QFont::Serif << QStringList();
+    QTest::newRow("monospace, then a CJK monospace face")
+        << QFont::Monospace << QStringList{QStringLiteral("WenQuanYi Micro Hei Mono")};
+}
+
+void TstSharedPieces::songFontKeepsTheRest()
+{
+    QFETCH(QFont::StyleHint, hint);
+    QFETCH(QStringList, fallbacks);
+    QFont base;
+    base.setFamilies({QStringLiteral("Sans")});
+    base.setPointSizeF(10.5);
+    base.setBold(true);
+    base.setItalic(true);
+
+    const QFont font = songFont(base, hint, fallbacks);
+    QCOMPARE(font.families(),
+             QStringList({QStringLiteral("宋体"), QStringLiteral("SimSun")}) + fallbacks);
+    QCOMPARE(font.styleHint(), hint);
+    QCOMPARE(font.pointSizeF(), 10.5);
+    QVERIFY(font.bold());
+    QVERIFY(font.italic());
 }
 
 void TstSharedPieces::standardButtonsAreChinese()
