@@ -59,7 +59,7 @@ void BenchTallyWindow::categoryClick()
     QFETCH(QString, member);
     QTemporaryDir dir;
     ScriptedDialogs dialogs; // every box answered No or cancelled
-    TallyWindow window(dialogs, DataFolder(dir.path()));
+    TallyWindow window(dialogs, DataFolder(dir.path()), NumberTables::edition());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *target = window.findChild<QLabel *>(cell);

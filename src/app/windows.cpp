@@ -17,8 +17,12 @@
 void registerWindows(MainWindow &main, Dialogs &dialogs, const DataFolder &folder,
                      ChartSupportSource charts)
 {
-    main.setOpener(u"xmcs",
-                   [&dialogs, folder]() -> QWidget * { return new TallyWindow(dialogs, folder); });
+    // Every window works with the tables of the year the player chose on
+    // the main window, as they stand when the window opens; the predictor,
+    // which may stay open while the year changes, asks at every run.
+    main.setOpener(u"xmcs", [&main, &dialogs, folder]() -> QWidget * {
+        return new TallyWindow(dialogs, folder, main.numberTables());
+    });
     main.setOpener(u"wxtj",
                    []() -> QWidget * { return new HandTallyWindow(HandTallyWindow::Kind::Tails); });
     main.setOpener(u"sxtj",
@@ -37,19 +41,20 @@ void registerWindows(MainWindow &main, Dialogs &dialogs, const DataFolder &folde
     // front. The main window copies an opener before calling it, so the open
     // window is kept where every copy sees it.
     auto predictor = std::make_shared<QPointer<PredictorWindow>>();
-    main.setOpener(u"kjrq", [&dialogs, predictor, charts]() -> QWidget * {
+    main.setOpener(u"kjrq", [&main, &dialogs, predictor, charts]() -> QWidget * {
         // A closed window lingers hidden until its deletion comes round.
         if (PredictorWindow *open = *predictor; open && open->isVisible()) {
             bringToFront(open);
             return nullptr;
         }
-        *predictor = new PredictorWindow(dialogs, charts);
+        const auto tables = [&main]() -> const NumberTables & { return main.numberTables(); };
+        *predictor = new PredictorWindow(dialogs, tables, charts);
         return *predictor;
     });
-    main.setOpener(u"textt", [&dialogs]() -> QWidget * {
-        return new ReferenceWindow(dialogs, NumberTables::edition());
+    main.setOpener(u"textt", [&main, &dialogs]() -> QWidget * {
+        return new ReferenceWindow(dialogs, main.numberTables());
     });
-    main.setOpener(u"mmzs", [&dialogs, folder, charts]() -> QWidget * {
-        return new LedgerWindow(dialogs, folder, charts);
+    main.setOpener(u"mmzs", [&main, &dialogs, folder, charts]() -> QWidget * {
+        return new LedgerWindow(dialogs, folder, main.numberTables(), charts);
     });
 }

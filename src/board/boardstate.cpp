@@ -47,6 +47,12 @@ void BoardState::resetAll()
     m_history = BoardText::historyStart.toString();
 }
 
+void BoardState::useTables(const NumberTables &tables)
+{
+    m_tables = tables;
+    resetAll();
+}
+
 void BoardState::applyCategory(const CategoryItem &item)
 {
     const bool restore = m_undoMode;

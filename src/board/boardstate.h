@@ -30,6 +30,8 @@ public:
     void appendHistory(const QString &entry);
     // What "01.全部还原" does once the player has confirmed it; the modes stay.
     void resetAll();
+    // Another year's tables: the board starts afresh as resetAll() does.
+    void useTables(const NumberTables &tables);
     // Kills the item's category, or restores it in undo mode, and records it.
     void applyCategory(const CategoryItem &item);
 

@@ -5,6 +5,7 @@
 #include "board/categoryitems.h"
 #include "board/shellentries.h"
 #include "board/viewerwindow.h"
+#include "model/programsettings.h"
 #include "ui/appearance.h"
 #include "ui/centring.h"
 #include "ui/clickablecell.h"
@@ -16,6 +17,7 @@
 #include "ui/windowstacking.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -44,6 +46,26 @@ QColor waveColour(WaveColour wave)
         return {0, 128, 0};
     }
     return Qt::black;
+}
+
+// The board's fifth row holds 49 alone, with the hints and controls.
+constexpr int kLastNumberRow = 5;
+
+// Where the year the player chose is kept.
+const QString kYearSetting = QStringLiteral("yearTables");
+
+QString titleOf(const NumberTables &tables)
+{
+    if (tables.year() == NumberTables::kEditionYear)
+        return BoardText::windowTitle.toString();
+    // "…（2004免费版）【2026 马年生肖】 问题与…"
+    return BoardText::editionName.toString()
+        .append(BoardText::titleYearLead)
+        .append(QString::number(tables.year()))
+        .append(u' ')
+        .append(signCharacter(tables.yearSign()))
+        .append(BoardText::titleYearTail)
+        .append(BoardText::windowTitle.mid(BoardText::editionName.size()));
 }
 
 // Sign cells are numbered from 牛 (Label101) to 鼠 (Label112).
@@ -75,10 +97,13 @@ ClickableCell *makeCell(const QString &name, const QString &text, const QColor &
 MainWindow::MainWindow(Dialogs &dialogs, DataFolder folder, WebSupportSource webSupport,
                        QWidget *parent)
     : QMainWindow(parent), m_dialogs(dialogs), m_folder(std::move(folder)),
-      m_webSupport(std::move(webSupport)), m_lifetime(new ProgramLifetime(this))
+      m_webSupport(std::move(webSupport)),
+      m_yearChoice(YearChoice::fromSetting(programSettings().value(kYearSetting).toString())),
+      m_board(NumberTables(m_yearChoice.yearOn(QDate::currentDate()))),
+      m_lifetime(new ProgramLifetime(this))
 {
     setObjectName(QStringLiteral("xm"));
-    setWindowTitle(BoardText::windowTitle.toString());
+    setWindowTitle(titleOf(numberTables()));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
     createBoard();
@@ -137,14 +162,15 @@ void MainWindow::createSignColumns(QGridLayout *grid)
         });
         m_signCells[int(sign)] = cell;
         grid->addWidget(cell, 0, int(sign));
-        createNumberCells(grid, sign);
+        createNumberCells(sign);
     }
+    m_boardGrid = grid;
+    placeNumberCells();
 }
 
-void MainWindow::createNumberCells(QGridLayout *grid, ZodiacSign sign)
+void MainWindow::createNumberCells(ZodiacSign sign)
 {
-    int row = 1;
-    for (LottoNumber n : membersOf(NumberCategory::sign(sign))) {
+    for (LottoNumber n : numberTables().membersOf(NumberCategory::sign(sign))) {
         auto *cell =
             makeCell(QStringLiteral("Label%1").arg(n), numberText(n),
                      waveColour(attributesOf(n).wave), n == kLastNumber ? 16 : 14, centralWidget());
@@ -153,8 +179,23 @@ void MainWindow::createNumberCells(QGridLayout *grid, ZodiacSign sign)
             refresh();
         });
         m_numberCells[n - 1] = cell;
-        grid->addWidget(cell, row++, int(sign));
     }
+}
+
+// Each sign's numbers of the year stand below it, ascending; 49 keeps its
+// place in the fifth row under 猴 whichever sign owns it.
+void MainWindow::placeNumberCells()
+{
+    for (ClickableCell *cell : m_numberCells)
+        m_boardGrid->removeWidget(cell);
+    for (ZodiacSign sign : kAllSigns) {
+        int row = 1;
+        for (LottoNumber n : numberTables().membersOf(NumberCategory::sign(sign))) {
+            if (n != kLastNumber)
+                m_boardGrid->addWidget(m_numberCells[n - 1], row++, int(sign));
+        }
+    }
+    m_boardGrid->addWidget(m_numberCells[kLastNumber - 1], kLastNumberRow, int(ZodiacSign::Monkey));
 }
 
 void MainWindow::createControlRow(QGridLayout *grid)
@@ -168,12 +209,12 @@ void MainWindow::createControlRow(QGridLayout *grid)
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         hints->addWidget(label);
     }
-    grid->addLayout(hints, 5, 0, 1, monkeyColumn);
+    grid->addLayout(hints, kLastNumberRow, 0, 1, monkeyColumn);
 
     auto *controls = new QHBoxLayout;
     controls->addLayout(createModeBoxes());
     controls->addWidget(createExportButton(), 1);
-    grid->addLayout(controls, 5, monkeyColumn + 1, 1, kSignCount - monkeyColumn - 1);
+    grid->addLayout(controls, kLastNumberRow, monkeyColumn + 1, 1, kSignCount - monkeyColumn - 1);
 }
 
 QLayout *MainWindow::createModeBoxes()
@@ -284,6 +325,9 @@ void MainWindow::createMoreMenu()
         switch (entry.action) {
         case ShellEntry::Action::Reset:
             connect(action, &QAction::triggered, this, &MainWindow::confirmReset);
+            break;
+        case ShellEntry::Action::ChooseYear:
+            connect(action, &QAction::triggered, this, &MainWindow::chooseYear);
             break;
         case ShellEntry::Action::StayOnTop:
             action->setCheckable(true);
@@ -411,4 +455,31 @@ void MainWindow::toggleStayOnTop()
     const bool onTop = !isKeptOnTop(this);
     setKeptOnTop(this, onTop);
     m_stayOnTop->setChecked(onTop);
+}
+
+void MainWindow::chooseYear()
+{
+    const QDate today = QDate::currentDate();
+    const std::optional<QString> entered =
+        m_dialogs.itemInput(this, BoardText::yearTitle.toString(), BoardText::yearPrompt.toString(),
+                            YearChoice::offered(today));
+    if (!entered)
+        return;
+    const std::optional<YearChoice> choice = YearChoice::fromEntered(*entered, today);
+    if (!choice) {
+        m_dialogs.information(this, BoardText::errorTitle.toString(),
+                              BoardText::yearOutOfRange.toString());
+        return;
+    }
+    programSettings().setValue(kYearSetting, choice->toSetting());
+    useYear(*choice);
+}
+
+void MainWindow::useYear(const YearChoice &choice)
+{
+    m_yearChoice = choice;
+    m_board.useTables(NumberTables(choice.yearOn(QDate::currentDate())));
+    placeNumberCells();
+    refresh();
+    setWindowTitle(titleOf(numberTables()));
 }

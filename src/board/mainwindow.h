@@ -6,6 +6,7 @@
 // forwards the player's presses.
 
 #include "board/boardstate.h"
+#include "board/yearchoice.h"
 #include "model/datafolder.h"
 
 #include <QHash>
@@ -44,6 +45,9 @@ public:
     ~MainWindow() override;
 
     const BoardState &board() const { return m_board; }
+    // The tables of the year the player chose; every window opened from
+    // here works with them.
+    const NumberTables &numberTables() const { return m_board.tables(); }
 
     // Makes an entry of "更多功能" open the window the opener creates; the
     // entry stays hidden until it has one.
@@ -63,7 +67,8 @@ protected:
 private:
     void createBoard();
     void createSignColumns(QGridLayout *grid);
-    void createNumberCells(QGridLayout *grid, ZodiacSign sign);
+    void createNumberCells(ZodiacSign sign);
+    void placeNumberCells();
     void createControlRow(QGridLayout *grid);
     QLayout *createModeBoxes();
     QWidget *createExportButton();
@@ -80,12 +85,16 @@ private:
     void exportResult(bool fromButton);
     void openEntry(const ShellEntry &entry);
     void toggleStayOnTop();
+    void chooseYear();
+    void useYear(const YearChoice &choice);
 
     Dialogs &m_dialogs;
     DataFolder m_folder;
     WebSupportSource m_webSupport;
+    YearChoice m_yearChoice;
     BoardState m_board;
 
+    QGridLayout *m_boardGrid = nullptr;
     std::array<ClickableCell *, kNumberCount> m_numberCells{};
     std::array<ClickableCell *, kSignCount> m_signCells{};
     QLabel *m_history = nullptr;

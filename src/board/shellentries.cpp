@@ -9,6 +9,7 @@ using namespace BoardText;
 
 constexpr ShellEntry kEntries[] = {
     {A::Reset, u"qbhy", u"01.全部还原", {}, {}, {}},
+    {A::ChooseYear, u"yearTables", u"02.生肖年份...", {}, {}, {}},
     {A::Separator, {}, {}, {}, {}, {}},
     {A::OpenWebPage, u"updata", u"03.会员专用", u"Velaro", notSupportedWide, errorTitle},
     {A::Separator, {}, {}, {}, {}, {}},

@@ -16,6 +16,7 @@ struct ShellEntry
         Separator,
         Reset,       // the board's reset with its confirmation
         StayOnTop,   // toggles the main window's stay-on-top flag
+        ChooseYear,  // asks which year's signs and elements the numbers carry
         OpenBeside,  // opens a window; the main window stays visible
         OpenInstead, // opens a window and hides the main window until it closes
         OpenWebPage, // the network prompt, then as OpenInstead

@@ -14,7 +14,8 @@ void ChartFactory::reloadProfitChart(QWidget *chart)
         profit->reload();
 }
 
-QWidget *ChartFactory::createBacktestWindow(Dialogs &dialogs, QWidget *parent)
+QWidget *ChartFactory::createBacktestWindow(Dialogs &dialogs, NumberTablesSource tables,
+                                            QWidget *parent)
 {
-    return new BacktestWindow(dialogs, parent);
+    return new BacktestWindow(dialogs, std::move(tables), parent);
 }

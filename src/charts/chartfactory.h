@@ -10,5 +10,6 @@ class ChartFactory : public ChartSupport
 public:
     QWidget *createProfitChart(const DataFolder &folder, QWidget *parent) override;
     void reloadProfitChart(QWidget *chart) override;
-    QWidget *createBacktestWindow(Dialogs &dialogs, QWidget *parent) override;
+    QWidget *createBacktestWindow(Dialogs &dialogs, NumberTablesSource tables,
+                                  QWidget *parent) override;
 };

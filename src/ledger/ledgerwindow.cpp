@@ -54,11 +54,11 @@ bool isCommandKey(const QKeyEvent *key)
 
 } // namespace
 
-LedgerWindow::LedgerWindow(Dialogs &dialogs, DataFolder folder, ChartSupportSource charts,
-                           QWidget *parent)
+LedgerWindow::LedgerWindow(Dialogs &dialogs, DataFolder folder, const NumberTables &tables,
+                           ChartSupportSource charts, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_dialogs(dialogs), m_folder(std::move(folder)), m_charts(std::move(charts))
+      m_dialogs(dialogs), m_folder(std::move(folder)), m_tables(tables), m_charts(std::move(charts))
 {
     setObjectName(QStringLiteral("bm"));
     setWindowTitle(T::windowTitle.toString());
@@ -417,7 +417,7 @@ void LedgerWindow::assist(const AssistedEntry &entry)
 {
     const std::optional<QString> entered = m_dialogs.textInput(
         this, Dialogs::applicationTitle(), promptOf(entry), T::inputPreset.toString());
-    apply(applyAssistedInput(sheet(), entry, entered, NumberTables::edition()));
+    apply(applyAssistedInput(sheet(), entry, entered, m_tables));
 }
 
 void LedgerWindow::showChart()

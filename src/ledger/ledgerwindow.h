@@ -27,10 +27,11 @@ class LedgerWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // `charts` gives the profit-and-loss chart; without it the chart's
-    // entry says that it cannot be shown here.
-    LedgerWindow(Dialogs &dialogs, DataFolder folder, ChartSupportSource charts = {},
-                 QWidget *parent = nullptr);
+    // The assisted input fills categories of the year's tables. `charts`
+    // gives the profit-and-loss chart; without it the chart's entry says
+    // that it cannot be shown here.
+    LedgerWindow(Dialogs &dialogs, DataFolder folder, const NumberTables &tables,
+                 ChartSupportSource charts = {}, QWidget *parent = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,6 +66,7 @@ private:
 
     Dialogs &m_dialogs;
     DataFolder m_folder;
+    NumberTables m_tables;
     // Each field is shown by a box or by a label, never both.
     std::array<QLineEdit *, kLedgerFieldCount> m_boxes{};
     std::array<QLabel *, kLedgerFieldCount> m_labels{};

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 // 1..49; shown everywhere with two digits (numberText).
 using LottoNumber = int;
@@ -142,6 +143,10 @@ private:
     int m_year;
     std::array<NumberAttributes, kNumberCount> m_rows;
 };
+
+// Gives the tables of the year in force when it is called: a window that
+// may stand open while the player changes the year asks at each use.
+using NumberTablesSource = std::function<const NumberTables &()>;
 
 // The edition's tables: NumberTables::edition().
 const NumberAttributes &attributesOf(LottoNumber n);

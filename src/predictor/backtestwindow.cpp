@@ -1,6 +1,6 @@
 #include "predictor/backtestwindow.h"
 
-#include "model/applicationtitle.h"
+#include "model/programsettings.h"
 #include "predictor/backtestdisplay.h"
 #include "predictor/predictortexts.h"
 #include "ui/dialogs.h"
@@ -21,7 +21,6 @@
 #include <QProgressBar>
 #include <QPromise>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -44,15 +43,8 @@ enum Column {
     ColumnCount
 };
 
-QSettings settings()
-{
-    // Named outright: the program sets no organisation, and the file should
-    // not land under a made-up one.
-    const QString name = kApplicationTitle.toString();
-    return QSettings(QSettings::UserScope, name, name);
-}
-
-void replay(QPromise<BacktestWindow::Outcome> &promise, const QString &path)
+void replay(QPromise<BacktestWindow::Outcome> &promise, const QString &path,
+            const NumberTables &undated)
 {
     BacktestWindow::Outcome outcome;
     QFile file(path);
@@ -60,21 +52,21 @@ void replay(QPromise<BacktestWindow::Outcome> &promise, const QString &path)
     outcome.read = file.isOpen() && file.error() == QFileDevice::NoError;
     if (outcome.read) {
         outcome.history = DrawHistory::fromCsv(bytes);
-        outcome.report = BackTest::run(outcome.history, NumberTables::edition(),
-                                       [&promise](qsizetype done, qsizetype total) {
-                                           if (done == 0)
-                                               promise.setProgressRange(0, int(total));
-                                           promise.setProgressValue(int(done));
-                                           return !promise.isCanceled();
-                                       });
+        outcome.report =
+            BackTest::run(outcome.history, undated, [&promise](qsizetype done, qsizetype total) {
+                if (done == 0)
+                    promise.setProgressRange(0, int(total));
+                promise.setProgressValue(int(done));
+                return !promise.isCanceled();
+            });
     }
     promise.addResult(std::move(outcome));
 }
 
 } // namespace
 
-BacktestWindow::BacktestWindow(Dialogs &dialogs, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_dialogs(dialogs)
+BacktestWindow::BacktestWindow(Dialogs &dialogs, NumberTablesSource tables, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_dialogs(dialogs), m_tables(std::move(tables))
 {
     setObjectName(QStringLiteral("backtest"));
     setWindowTitle(PredictorText::backtestTitle.toString());
@@ -203,7 +195,7 @@ void BacktestWindow::closeEvent(QCloseEvent *event)
 
 QString BacktestWindow::lastFile()
 {
-    return settings().value(kLastFileKey).toString();
+    return programSettings().value(kLastFileKey).toString();
 }
 
 void BacktestWindow::chooseFile()
@@ -211,7 +203,7 @@ void BacktestWindow::chooseFile()
     const QString path = m_chooser(this, lastFile());
     if (path.isEmpty())
         return;
-    settings().setValue(kLastFileKey, path);
+    programSettings().setValue(kLastFileKey, path);
     start(path);
 }
 
@@ -224,7 +216,8 @@ void BacktestWindow::start(const QString &path)
     m_progress->setRange(0, 0);
     m_progress->setValue(0);
     m_progress->show();
-    m_watcher.setFuture(QtConcurrent::run(replay, path));
+    // The replay runs on its own copy of the year's tables.
+    m_watcher.setFuture(QtConcurrent::run(replay, path, m_tables()));
 }
 
 void BacktestWindow::finish()

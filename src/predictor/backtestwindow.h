@@ -39,7 +39,8 @@ public:
         std::optional<BackTest::Report> report; // nothing when stopped
     };
 
-    explicit BacktestWindow(Dialogs &dialogs, QWidget *parent = nullptr);
+    // A history without dates is replayed with the tables `tables` gives.
+    BacktestWindow(Dialogs &dialogs, NumberTablesSource tables, QWidget *parent = nullptr);
     ~BacktestWindow() override;
 
     void setFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
@@ -61,6 +62,7 @@ private:
     void showChart(int row);
 
     Dialogs &m_dialogs;
+    NumberTablesSource m_tables;
     FileChooser m_chooser;
     QString m_path;
     QFutureWatcher<Outcome> m_watcher;

@@ -26,9 +26,10 @@ constexpr int kIssueBoxWidth = 90;
 
 } // namespace
 
-PredictorWindow::PredictorWindow(Dialogs &dialogs, ChartSupportSource charts, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_dialogs(dialogs), m_charts(std::move(charts)),
-      m_timer(new QTimer(this))
+PredictorWindow::PredictorWindow(Dialogs &dialogs, NumberTablesSource tables,
+                                 ChartSupportSource charts, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_dialogs(dialogs), m_tables(std::move(tables)),
+      m_charts(std::move(charts)), m_timer(new QTimer(this))
 {
     setObjectName(Control::window.toString());
     setWindowTitle(PredictorText::title.toString());
@@ -127,7 +128,7 @@ void PredictorWindow::openBacktest()
                               PredictorText::chartsUnavailable.toString());
         return;
     }
-    m_backtest = charts->createBacktestWindow(m_dialogs, this);
+    m_backtest = charts->createBacktestWindow(m_dialogs, m_tables, this);
     m_backtest->setAttribute(Qt::WA_DeleteOnClose);
     centreOnScreen(m_backtest);
     m_backtest->show();
@@ -138,8 +139,7 @@ void PredictorWindow::run()
     PredictorFormula::Inputs inputs;
     for (Input box : PredictorFormula::kAllInputs)
         inputs[box] = m_inputs[std::size_t(box)]->text();
-    const PredictorFormula::Result result =
-        PredictorFormula::compute(inputs, NumberTables::edition());
+    const PredictorFormula::Result result = PredictorFormula::compute(inputs, m_tables());
     showResult(result);
     m_timer->stop();
     if (result.complete())

@@ -29,8 +29,10 @@ public:
 
     // `charts` gives the back-test window; without it its button says that
     // it cannot be shown here.
-    explicit PredictorWindow(Dialogs &dialogs, ChartSupportSource charts = {},
-                             QWidget *parent = nullptr);
+    // Each run asks `tables` for the year's tables, so a run after the
+    // player changed the year uses the new one.
+    PredictorWindow(Dialogs &dialogs, NumberTablesSource tables, ChartSupportSource charts = {},
+                    QWidget *parent = nullptr);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -44,6 +46,7 @@ private:
     void showResult(const PredictorFormula::Result &result);
 
     Dialogs &m_dialogs;
+    NumberTablesSource m_tables;
     ChartSupportSource m_charts;
     std::array<QLineEdit *, PredictorFormula::kInputCount> m_inputs{};
     // The status line is a label, not a box: its slot stays empty.

@@ -74,17 +74,20 @@ std::span<const TallyCell> tallyCells()
     return kCells;
 }
 
-const std::array<std::array<LottoNumber, kTallyGridColumns>, kTallyGridRows> &tallyGrid()
+std::array<std::array<LottoNumber, kTallyGridColumns>, kTallyGridRows>
+tallyGrid(const NumberTables &tables)
 {
-    // Row r starts at 12r + 9: the first four columns hold the numbers that
-    // end each block of twelve.
-    static const auto grid = [] {
-        std::array<std::array<LottoNumber, kTallyGridColumns>, kTallyGridRows> rows{};
-        for (int r = 0; r < kTallyGridRows; ++r) {
-            for (int c = 0; c < kTallyGridColumns; ++c)
-                rows[r][c] = r * kTallyGridColumns + (c + 8) % kTallyGridColumns + 1;
+    // One sign per column, 鼠 first and then back through the cycle (鼠 猪
+    // 狗 ... 牛), each sign's numbers of the year but 49 ascending down it.
+    // In 2004 row r thus starts at 12r + 9.
+    std::array<std::array<LottoNumber, kTallyGridColumns>, kTallyGridRows> rows{};
+    for (int c = 0; c < kTallyGridColumns; ++c) {
+        const auto sign = ZodiacSign((kSignCount - c) % kSignCount);
+        int r = 0;
+        for (LottoNumber n : tables.membersOf(NumberCategory::sign(sign))) {
+            if (n != kLastNumber)
+                rows[std::size_t(r++)][std::size_t(c)] = n;
         }
-        return rows;
-    }();
-    return grid;
+    }
+    return rows;
 }

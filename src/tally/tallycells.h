@@ -37,7 +37,8 @@ std::span<const TallyCell> tallyCells();
 // stands alone in a 13th column at the end of the first row.
 constexpr int kTallyGridRows = 4;
 constexpr int kTallyGridColumns = 12;
-const std::array<std::array<LottoNumber, kTallyGridColumns>, kTallyGridRows> &tallyGrid();
+std::array<std::array<LottoNumber, kTallyGridColumns>, kTallyGridRows>
+tallyGrid(const NumberTables &tables);
 
 // Object names of the other controls; the counter of number n is "Label" + n
 // (counterName in tallyboard.h), its number cell "number" + the two-digit

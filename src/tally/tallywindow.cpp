@@ -51,11 +51,12 @@ std::optional<QColor> hoverColour(TallyHover hover)
 
 } // namespace
 
-TallyWindow::TallyWindow(Dialogs &dialogs, DataFolder folder, QWidget *parent)
+TallyWindow::TallyWindow(Dialogs &dialogs, DataFolder folder, const NumberTables &tables,
+                         QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_dialogs(dialogs), m_folder(std::move(folder))
+      m_dialogs(dialogs), m_folder(std::move(folder)), m_board(tables)
 {
     setObjectName(QStringLiteral("tj"));
     setWindowTitle(TallyText::boardTitle.toString());
@@ -107,7 +108,7 @@ QGridLayout *TallyWindow::createNumberGrid()
         grid->addWidget(cell, 2 * row, column);
         grid->addWidget(counter, 2 * row + 1, column);
     };
-    const auto &rows = tallyGrid();
+    const auto rows = tallyGrid(m_board.tables());
     for (int row = 0; row < kTallyGridRows; ++row) {
         for (int column = 0; column < kTallyGridColumns; ++column)
             place(rows[row][column], row, column);

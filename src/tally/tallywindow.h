@@ -26,7 +26,9 @@ class TallyWindow : public QWidget
 {
     Q_OBJECT
 public:
-    TallyWindow(Dialogs &dialogs, DataFolder folder, QWidget *parent = nullptr);
+    // The category cells and the number grid follow the year's tables.
+    TallyWindow(Dialogs &dialogs, DataFolder folder, const NumberTables &tables,
+                QWidget *parent = nullptr);
 
     const TallyBoard &board() const { return m_board; }
 

@@ -5,6 +5,8 @@
 // start of the program, chart or not. They live in a plugin that is loaded
 // the first time a chart is asked for.
 
+#include "model/numbertables.h"
+
 #include <QtPlugin>
 
 #include <functional>
@@ -24,11 +26,13 @@ public:
     // Reads the folder of a chart made above again (a 保存 may have added an issue).
     virtual void reloadProfitChart(QWidget *chart) = 0;
 
-    // The back-test window beside `parent`, not yet shown.
-    virtual QWidget *createBacktestWindow(Dialogs &dialogs, QWidget *parent) = 0;
+    // The back-test window beside `parent`, not yet shown; `tables` gives the
+    // year's tables for histories without dates.
+    virtual QWidget *createBacktestWindow(Dialogs &dialogs, NumberTablesSource tables,
+                                          QWidget *parent) = 0;
 };
 
-#define OrinChartSupport_iid "org.orin.ChartSupport/1"
+#define OrinChartSupport_iid "org.orin.ChartSupport/2"
 Q_DECLARE_INTERFACE(ChartSupport, OrinChartSupport_iid)
 
 // Gives the chart support, loading it on first use; nullptr when there is none.

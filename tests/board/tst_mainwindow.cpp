@@ -142,11 +142,12 @@ void TstMainWindow::menusInOrder()
     QCOMPARE(items("he"), QStringLiteral("hedang heshang | erere sdsd sdsddee wewe sdsfdfre cvv "
                                          "dfdsfe sdfdsf afd sfsdf bgdjuufr mnbvfsx oputjgft"));
     QCOMPARE(items("tou"), QStringLiteral("as | ad | qw | de | wd"));
-    QCOMPARE(items("help"), QStringLiteral("qbhy | updata | xmcs wxtj sxtj mmzs kjrq textt | "
-                                           "kjjl wyly qewe | mnustayontop"));
+    QCOMPARE(items("help"), QStringLiteral("qbhy yearTables | updata | xmcs wxtj sxtj mmzs kjrq "
+                                           "textt | kjjl wyly qewe | mnustayontop"));
     QCOMPARE(action("tmsc")->shortcut(), QKeySequence(Qt::Key_F12));
     QCOMPARE(action("erere")->text(), QStringLiteral("合数1"));
     QCOMPARE(action("qbhy")->text(), QStringLiteral("01.全部还原"));
+    QCOMPARE(action("yearTables")->text(), QStringLiteral("02.生肖年份..."));
     QCOMPARE(action("mnustayontop")->text(), QStringLiteral("窗口保持最前"));
 }
 

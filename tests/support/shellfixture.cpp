@@ -1,14 +1,20 @@
 #include "support/shellfixture.h"
 
 #include "app/windows.h"
+#include "model/programsettings.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
 bool ShellFixture::setUp(ChartSupportSource charts, MainWindow::WebSupportSource web)
 {
+    // Settings (the year of the tables, the back-test's last file) go to a
+    // file of the tests' own, new for every test.
+    QStandardPaths::setTestModeEnabled(true);
+    programSettings().clear();
     m_dir = std::make_unique<QTemporaryDir>();
     m_dialogs.clear();
     m_web = FakeWebSupport();

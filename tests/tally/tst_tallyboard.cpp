@@ -276,7 +276,7 @@ void TstTallyBoard::clearAllKeepsModeAndStayOnTop()
 
 void TstTallyBoard::numberGrid()
 {
-    const auto &grid = tallyGrid();
+    const auto grid = tallyGrid(NumberTables::edition());
     const auto rowText = [&grid](int r) {
         QStringList out;
         for (LottoNumber n : grid[r])

@@ -48,7 +48,8 @@ void TstChartPlugin::makesBothChartWindows()
     charts->reloadProfitChart(profit.get());
 
     ScriptedDialogs dialogs;
-    std::unique_ptr<QWidget> backtest(charts->createBacktestWindow(dialogs, &owner));
+    std::unique_ptr<QWidget> backtest(
+        charts->createBacktestWindow(dialogs, &NumberTables::edition, &owner));
     QVERIFY(backtest);
     QVERIFY(backtest->isWindow());
     QVERIFY(dialogs.shown().isEmpty());
