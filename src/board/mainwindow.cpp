@@ -480,6 +480,8 @@ void MainWindow::useYear(const YearChoice &choice)
     m_yearChoice = choice;
     m_board.useTables(NumberTables(choice.yearOn(QDate::currentDate())));
     placeNumberCells();
+    // The cells stand in their new places before anything else looks.
+    centralWidget()->layout()->activate();
     refresh();
     setWindowTitle(titleOf(numberTables()));
 }

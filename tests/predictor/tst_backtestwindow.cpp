@@ -1,10 +1,13 @@
 #include "charts/chartfactory.h"
 #include "handmadehistory.h"
+#include "model/lunaryear.h"
 #include "predictor/backtest.h"
+#include "predictor/backtestdisplay.h"
 #include "predictor/backtestwindow.h"
 #include "support/filebytes.h"
 #include "support/shellfixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -64,6 +67,7 @@ private Q_SLOTS:
     void sampleHistoryDrawsTheRateOfTheChosenRow();
     void agreesWithWhatForm7Shows_data();
     void agreesWithWhatForm7Shows();
+    void undatedHistoryTakesTheChosenYear();
     void closingMidRunIsSafe_data();
     void closingMidRunIsSafe();
 
@@ -290,15 +294,17 @@ void TstBacktestWindow::agreesWithWhatForm7Shows()
 
     QFile file(sampleHistory());
     QVERIFY(file.open(QIODevice::ReadOnly));
-    DrawHistory history = DrawHistory::fromCsv(file.readAll());
-    // Form7 computes in the edition's year, as the back-test does for draws
-    // without a date.
-    for (DrawHistory::Draw &draw : history.draws)
-        draw.date.reset();
+    const DrawHistory history = DrawHistory::fromCsv(file.readAll());
     const std::optional<BackTest::Report> report = BackTest::run(history, NumberTables::edition());
     QVERIFY(report);
     const DrawHistory::Draw &draw = history.draws[report->pairs[pair].earlier];
     QCOMPARE(report->pairs[pair].earlier, pair);
+
+    // The back-test takes each draw in its own lunar year; the player sets
+    // the same year on the board, Form7 standing open beside it.
+    QVERIFY(draw.date);
+    m_dialogs.answerTextInput(QString::number(lunarYearOf(*draw.date)));
+    m_shell.window()->findChild<QAction *>(u"yearTables"_s)->trigger();
 
     for (int i = 0; i < 6; ++i) {
         auto *box = m_form->findChild<QLineEdit *>(u"Text%1"_s.arg(i + 1));
@@ -321,6 +327,40 @@ void TstBacktestWindow::agreesWithWhatForm7Shows()
         QCOMPARE(m_form->findChild<QLineEdit *>(name)->text(),
                  report->pairs[pair].prediction[box].value_or(u"<none>"_s));
     }
+}
+
+void TstBacktestWindow::undatedHistoryTakesTheChosenYear()
+{
+    QByteArray undated = kHandMadeHistory;
+    undated.replace("期号,日期,", "期号,");
+    for (const char *date :
+         {",2004-02-03", ",2004-02-05", ",2004-02-07", ",2004-02-10", ",2004-02-12", ",2004-02-14"})
+        undated.replace(date, "");
+    const DrawHistory history = DrawHistory::fromCsv(undated);
+    const auto signRows = [&history](int year) {
+        const std::optional<BackTest::Report> report = BackTest::run(history, NumberTables(year));
+        QStringList rows;
+        for (BackTest::Output output : {BackTest::Output::KillSign1, BackTest::Output::KillSign2}) {
+            const BackTestDisplay::RowTexts texts = BackTestDisplay::rowTexts((*report)[output]);
+            rows.append(
+                QStringList{texts.tries, texts.holds, texts.rate, texts.chanceRate}.join(u' '));
+        }
+        return rows;
+    };
+    // The year's own sign has five numbers, the others four: kill sign 2
+    // names 蛇 once, whose kill holds by chance less often in 2025 (蛇年).
+    QVERIFY(signRows(2025) != signRows(2004));
+
+    m_dialogs.answerTextInput(u"2025"_s);
+    m_shell.window()->findChild<QAction *>(u"yearTables"_s)->trigger();
+    BacktestWindow *window = openBacktest();
+    QVERIFY(window);
+    choose(window, write("undated.csv", undated));
+    waitForResult(window);
+    QStringList shown;
+    for (BackTest::Output output : {BackTest::Output::KillSign1, BackTest::Output::KillSign2})
+        shown.append(tableRow(window, int(BackTest::rowOf(output))).section(u' ', 1, 4));
+    QCOMPARE(shown, signRows(2025));
 }
 
 void TstBacktestWindow::closingMidRunIsSafe_data()
