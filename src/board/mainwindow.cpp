@@ -115,7 +115,10 @@ MainWindow::MainWindow(Dialogs &dialogs, DataFolder folder, WebSupportSource web
     centreOnScreen(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    saveYearChoice();
+}
 
 void MainWindow::createBoard()
 {
@@ -471,8 +474,19 @@ void MainWindow::chooseYear()
                               BoardText::yearOutOfRange.toString());
         return;
     }
-    programSettings().setValue(kYearSetting, choice->toSetting());
     useYear(*choice);
+    // Writing the settings file waits for the disk; the board shows the new
+    // year first.
+    m_yearChoiceUnsaved = true;
+    QTimer::singleShot(0, this, &MainWindow::saveYearChoice);
+}
+
+void MainWindow::saveYearChoice()
+{
+    if (!m_yearChoiceUnsaved)
+        return;
+    m_yearChoiceUnsaved = false;
+    programSettings().setValue(kYearSetting, m_yearChoice.toSetting());
 }
 
 void MainWindow::useYear(const YearChoice &choice)

@@ -87,11 +87,13 @@ private:
     void toggleStayOnTop();
     void chooseYear();
     void useYear(const YearChoice &choice);
+    void saveYearChoice();
 
     Dialogs &m_dialogs;
     DataFolder m_folder;
     WebSupportSource m_webSupport;
     YearChoice m_yearChoice;
+    bool m_yearChoiceUnsaved = false;
     BoardState m_board;
 
     QGridLayout *m_boardGrid = nullptr;

@@ -143,6 +143,7 @@ void TstYearTables::theChoiceIsReadBackAtStart()
 {
     choose(u"2026 马年"_s);
     QCOMPARE(main()->windowTitle(), kTitle2026);
+    QCoreApplication::processEvents(); // the choice is written once the board shows it
 
     // The next start of the program reads it back.
     m_shell.setWindow(std::make_unique<MainWindow>(m_dialogs, DataFolder(m_shell.folder()),
