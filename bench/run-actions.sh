@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Action latency micro-benchmarks (Qt Test QBENCHMARK): a cell press, a
-# category action, an export round trip, and a press on the real window,
-# offscreen. No browser is started.
+# category action, an export round trip, a press on the real window and a
+# switch of the year with its repaint, offscreen. No browser is started.
 #
 #   bench/run-actions.sh [Qt Test options, e.g. -iterations 100000 or a function name]
 #

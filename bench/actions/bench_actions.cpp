@@ -9,14 +9,19 @@
 #include "board/categoryitems.h"
 #include "board/mainwindow.h"
 #include "model/datafolder.h"
+#include "model/programsettings.h"
 #include "support/fakewebsupport.h"
 #include "support/scripteddialogs.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -44,6 +49,7 @@ private Q_SLOTS:
     void exportRoundTrip_data();
     void exportRoundTrip();
     void windowCellPress();
+    void windowYearSwitch();
 };
 
 void BenchActions::cellPress_data()
@@ -148,6 +154,48 @@ void BenchActions::windowCellPress()
         QCoreApplication::processEvents();
     }
     QVERIFY(window.board().isRemaining(7));
+}
+
+// 02.生肖年份... answered 2026, then the edition again: the tables built,
+// the board started afresh, its number cells placed anew and the window
+// repainted, each switch timed on its own (it must fit in a 16 ms frame).
+// The settings file is written after the frame, outside the timing; its
+// cost is given beside.
+void BenchActions::windowYearSwitch()
+{
+    QStandardPaths::setTestModeEnabled(true); // the choice is kept, but not in the player's file
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    FakeWebSupport noBrowser;
+    MainWindow window(dialogs, DataFolder(dir.path()),
+                      [&noBrowser]() -> WebSupport * { return &noBrowser; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAction *choose = window.findChild<QAction *>(QStringLiteral("yearTables"));
+    QVERIFY(choose);
+
+    constexpr int kSwitches = 200;
+    QList<double> switchMs;
+    QList<double> saveMs;
+    QElapsedTimer timer;
+    for (int i = 0; i < kSwitches; ++i) {
+        dialogs.answerTextInput(i % 2 == 0 ? QStringLiteral("2026") : QStringLiteral("2004"));
+        timer.start();
+        choose->trigger();
+        window.repaint();
+        switchMs.append(double(timer.nsecsElapsed()) / 1e6);
+        timer.start();
+        QCoreApplication::processEvents(); // the deferred write of the choice
+        saveMs.append(double(timer.nsecsElapsed()) / 1e6);
+        dialogs.clear();
+    }
+    std::sort(switchMs.begin(), switchMs.end());
+    std::sort(saveMs.begin(), saveMs.end());
+    qInfo("year switch with repaint: median %.2f ms, 95th percentile %.2f ms, max %.2f ms",
+          switchMs[kSwitches / 2], switchMs[kSwitches * 95 / 100], switchMs.last());
+    qInfo("settings write after it: median %.2f ms", saveMs[kSwitches / 2]);
+    QCOMPARE(window.numberTables().year(), NumberTables::kEditionYear);
+    programSettings().clear();
 }
 
 QTEST_MAIN(BenchActions)
