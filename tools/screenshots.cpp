@@ -266,6 +266,15 @@ QWidget *ledgerChart(ShellFixture &shell)
     return chart;
 }
 
+// The board in 2026 (马年): 马 heads the five numbers 01 13 25 37 49, 49
+// keeping its place under 猴. Taken last, since the year stays chosen.
+QWidget *mainWindowIn2026(ShellFixture &shell)
+{
+    shell.dialogs().answerTextInput(u"2026 马年"_s);
+    shell.window()->findChild<QAction *>(u"yearTables"_s)->trigger();
+    return shell.window();
+}
+
 struct Shot
 {
     const char *name;
@@ -274,11 +283,17 @@ struct Shot
 };
 
 const Shot kShots[] = {
-    {"main-window", mainWindow, 4000},           {"predictor-window", predictorWindow, 6000},
-    {"reference-window", referenceWindow, 1000}, {"tally-window", tallyWindow, 800},
-    {"tally-result", tallyResult, 800},          {"tail-tally", tailTally, 800},
-    {"zodiac-tally", zodiacTally, 800},          {"ledger-window", ledgerWindow, 1000},
-    {"backtest-window", backtestWindow, 3000},   {"ledger-chart", ledgerChart, 1500},
+    {"main-window", mainWindow, 4000},
+    {"predictor-window", predictorWindow, 6000},
+    {"reference-window", referenceWindow, 1000},
+    {"tally-window", tallyWindow, 800},
+    {"tally-result", tallyResult, 800},
+    {"tail-tally", tailTally, 800},
+    {"zodiac-tally", zodiacTally, 800},
+    {"ledger-window", ledgerWindow, 1000},
+    {"backtest-window", backtestWindow, 3000},
+    {"ledger-chart", ledgerChart, 1500},
+    {"main-window-2026", mainWindowIn2026, 1000},
 };
 
 bool save(QWidget *window, const QString &path)
