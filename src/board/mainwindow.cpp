@@ -174,9 +174,9 @@ void MainWindow::createSignColumns(QGridLayout *grid)
 void MainWindow::createNumberCells(ZodiacSign sign)
 {
     for (LottoNumber n : numberTables().membersOf(NumberCategory::sign(sign))) {
-        auto *cell =
-            makeCell(QStringLiteral("Label%1").arg(n), numberText(n),
-                     waveColour(attributesOf(n).wave), n == kLastNumber ? 16 : 14, centralWidget());
+        auto *cell = makeCell(QStringLiteral("Label%1").arg(n), numberText(n),
+                              waveColour(numberTables().attributesOf(n).wave),
+                              n == kLastNumber ? 16 : 14, centralWidget());
         connect(cell, &ClickableCell::pressed, this, [this, n](Qt::MouseButton button) {
             m_board.pressNumber(n, button);
             refresh();

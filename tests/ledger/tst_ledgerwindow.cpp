@@ -94,6 +94,8 @@ private:
     QLabel *label(const QString &name) const { return m_ledger->findChild<QLabel *>(name); }
     QString text(const QString &name) const;
     void type(const QString &name, const QString &keys);
+    // 10 on 12 and 5 on 双, at odds of 40, 2 and 2.
+    void typeWorkedSheet();
     void click(const char *button);
     void trigger(const char *action);
     QStringList boxesShown() const;
@@ -138,6 +140,15 @@ void TstLedgerWindow::type(const QString &name, const QString &keys)
     b->selectAll();
     QTest::keyClick(b, Qt::Key_Backspace);
     QTest::keyClicks(b, keys);
+}
+
+void TstLedgerWindow::typeWorkedSheet()
+{
+    type(u"Text12"_s, u"10"_s);
+    type(u"s"_s, u"5"_s);
+    type(u"Te8"_s, u"40"_s);
+    type(u"Te14"_s, u"2"_s);
+    type(u"Te15"_s, u"2"_s);
 }
 
 void TstLedgerWindow::click(const char *button)
@@ -347,11 +358,7 @@ void TstLedgerWindow::settleFromTheButton()
     QFETCH(Texts, results);
     QFETCH(QStringList, boxes);
 
-    type(u"Text12"_s, u"10"_s);
-    type(u"s"_s, u"5"_s);
-    type(u"Te8"_s, u"40"_s);
-    type(u"Te14"_s, u"2"_s);
-    type(u"Te15"_s, u"2"_s);
+    typeWorkedSheet();
     type(u"Te7"_s, special);
     if (!pasted.isEmpty()) {
         QGuiApplication::clipboard()->setText(pasted);
@@ -391,11 +398,7 @@ void TstLedgerWindow::saveThenOpenThroughTheMenu()
     const Texts drawn = {{u"Te1"_s, u"03"_s}, {u"Te2"_s, u"15"_s}, {u"Te3"_s, u"22"_s},
                          {u"Te4"_s, u"31"_s}, {u"Te5"_s, u"40"_s}, {u"Te6"_s, u"48"_s},
                          {u"Te7"_s, u"12"_s}};
-    type(u"Text12"_s, u"10"_s);
-    type(u"s"_s, u"5"_s);
-    type(u"Te8"_s, u"40"_s);
-    type(u"Te14"_s, u"2"_s);
-    type(u"Te15"_s, u"2"_s);
+    typeWorkedSheet();
     type(u"date"_s, u"12"_s);
     for (auto it = drawn.cbegin(); it != drawn.cend(); ++it)
         type(it.key(), it.value());
@@ -444,11 +447,7 @@ void TstLedgerWindow::saveThenOpenThroughTheMenu()
 void TstLedgerWindow::boxesComeOverTheStepsBeforeThem()
 {
     // A first settlement leaves a result in every field.
-    type(u"Text12"_s, u"10"_s);
-    type(u"s"_s, u"5"_s);
-    type(u"Te8"_s, u"40"_s);
-    type(u"Te14"_s, u"2"_s);
-    type(u"Te15"_s, u"2"_s);
+    typeWorkedSheet();
     type(u"Te7"_s, u"12"_s);
     click("Command2");
     QCOMPARE(text(u"Label20"_s), u"395"_s);
@@ -456,10 +455,11 @@ void TstLedgerWindow::boxesComeOverTheStepsBeforeThem()
     const QStringList watched = {u"zs"_s,    u"xzzje"_s, u"Label13"_s, u"ds"_s,
                                  u"tmzje"_s, u"f"_s,     u"win"_s,     u"Label20"_s};
     QStringList behindTheBox;
-    m_dialogs.whileShown([&](const ScriptedDialogs::Shown &) {
+    const auto lookBehindTheBox = [&](const ScriptedDialogs::Shown &) {
         for (const QString &name : watched)
             behindTheBox.append(name + u'=' + text(name));
-    });
+    };
+    m_dialogs.whileShown(lookBehindTheBox);
 
     // 特码盈亏 with no special number: the hint comes over the new totals and
     // the last settlement's results.
@@ -480,11 +480,8 @@ void TstLedgerWindow::boxesComeOverTheStepsBeforeThem()
     type(u"date"_s, u"12"_s);
     m_dialogs.clear();
     behindTheBox.clear();
-    m_dialogs.whileShown([&](const ScriptedDialogs::Shown &) {
-        for (const QString &name : watched)
-            behindTheBox.append(name + u'=' + text(name));
-    });
-    trigger("save"); // answered No
+    m_dialogs.whileShown(lookBehindTheBox); // clear() dropped it
+    trigger("save");                        // answered No
     QCOMPARE(boxesShown().size(), 1);
     QCOMPARE(behindTheBox, QStringList({u"zs=30"_s, u"xzzje=35"_s, u"Label13=12"_s, u"ds=10"_s,
                                         u"tmzje=810"_s, u"f=0"_s, u"win=775"_s, u"Label20=775"_s}));
