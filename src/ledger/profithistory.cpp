@@ -142,6 +142,18 @@ QString summaryLine(const ProfitHistory &history)
     return summaryWith(history, middle);
 }
 
+QString bookSummaryLine(const ProfitHistory &history)
+{
+    const auto count = [&history](auto kept) {
+        return std::count_if(history.issues.cbegin(), history.issues.cend(),
+                             [kept](const IssueResult &r) { return kept(r.net); });
+    };
+    const auto wins = count([](double net) { return net > 0; });
+    const auto losses = count([](double net) { return net < 0; });
+    return summaryWith(history,
+                       {T::bookWins.toString().arg(wins), T::bookLosses.toString().arg(losses)});
+}
+
 QString issueDetails(const IssueResult &result)
 {
     return QStringList{T::chartTipIssue.toString().arg(result.issue),

@@ -66,6 +66,9 @@ ProfitHistory read(const DataFolder &folder, const QStringList &names);
 // The line under the chart: issues, total stake, total net result, the best
 // and the worst issue, and how many files could not be read when any.
 QString summaryLine(const ProfitHistory &history);
+// The line under the ledger book: the same totals, the number of issues won
+// and lost (an even one is neither), and how many files could not be read.
+QString bookSummaryLine(const ProfitHistory &history);
 
 // What hovering an issue's bar shows.
 QString issueDetails(const IssueResult &result);
