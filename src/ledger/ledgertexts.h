@@ -51,6 +51,7 @@ inline constexpr QStringView saveItem = u"保存(&S)";
 inline constexpr QStringView assistedMenu = u"辅助输入";
 inline constexpr QStringView chartMenu = u"图表";
 inline constexpr QStringView profitChartItem = u"盈亏走势...";
+inline constexpr QStringView bookItem = u"账本一览...";
 
 // The bottom band: the running total over issues.
 inline constexpr QStringView startIssue = u"请输入要统计的起始期数";
