@@ -1,13 +1,16 @@
 // Feeds arbitrary bytes to the ledger's readers as an issue file and as the
-// odds file: 打开, 确定 and the odds read at opening must end, and either read
-// the file or change no field at all. What 打开 reads must be what the sheet
+// odds file: 打开, 确定, the reading of the chart and the book, and the odds
+// read at opening must end, and either read the file or change no field at
+// all. What 打开 reads must be what the sheet
 // shows afterwards, and a sheet read from a file must save and read back as
 // itself. Records with a field of 1 MB are read once at start-up rather
 // than among the inputs, where each would take as long as hundreds of others.
 
 #include "check.h"
+#include "ledger/ledgerbook.h"
 #include "ledger/ledgerfiles.h"
 #include "ledger/ledgersheet.h"
+#include "ledger/profithistory.h"
 #include "ledger/runningtotal.h"
 #include "model/datafolder.h"
 #include "model/numbertext.h"
@@ -134,6 +137,29 @@ void checkRunningTotal(const LedgerSheet &before, const DataFolder &folder)
           "确定 did not move on");
 }
 
+// The chart and the book list the file or count it unreadable, never both;
+// a listed one carries the file's own figures.
+void checkHistory(const DataFolder &folder)
+{
+    const QString issue = QStringLiteral("1");
+    const ProfitHistory history = ProfitHistoryFiles::read(folder, {issue});
+    check(history.issues.size() + history.unreadable.size() == 1,
+          "the reading lost an issue or counted it twice");
+    if (history.issues.isEmpty())
+        return;
+    const std::optional<QStringList> texts =
+        RecordFile::readTexts(folder.pathOf(issue).value(), LedgerFiles::kIssueFieldCount);
+    check(texts.has_value(), "the reading listed a file the reader refuses");
+    const IssueResult &read = history.issues.first();
+    const auto at = [&texts](LedgerField f) { return texts->at(LedgerFiles::issueFieldIndex(f)); };
+    check(parseNumberText(at(LedgerField::TotalStake)) == read.stake &&
+              parseNumberText(at(LedgerField::NetResult)) == read.net &&
+              parseNumberText(at(LedgerField::TotalPayout)) == read.payout &&
+              at(LedgerField::DrawnSpecial) == read.special,
+          "the reading shows figures the file does not hold");
+    check(LedgerBook::csv(history.issues, {0}).count("\r\n") >= 2, "the CSV lost a line");
+}
+
 void checkOdds(const LedgerSheet &before, const DataFolder &folder)
 {
     const LedgerSheet read = LedgerFiles::readOdds(before, folder);
@@ -164,6 +190,7 @@ void checkAll(const QByteArray &bytes)
     const LedgerSheet before = markedSheet();
     checkOpen(before, folder, other);
     checkRunningTotal(before, folder);
+    checkHistory(folder);
     checkOdds(before, folder);
 }
 

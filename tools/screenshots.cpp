@@ -29,6 +29,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -266,6 +267,21 @@ QWidget *ledgerChart(ShellFixture &shell)
     return chart;
 }
 
+// The same twenty issues in the ledger book, opened from the ledger's menu,
+// the row of 2026011 (a big win) current.
+QWidget *ledgerBook(ShellFixture &shell)
+{
+    QWidget *ledger = shell.open("mmzs", "bm");
+    if (!ledger)
+        return nullptr;
+    ledger->findChild<QAction *>(u"ledgerBook"_s)->trigger();
+    QWidget *book = ShellFixture::visibleTopLevel("ledgerBook");
+    auto *table = book ? book->findChild<QTableView *>(u"issuesTable"_s) : nullptr;
+    if (table && table->model()->rowCount() > 10)
+        table->selectRow(10);
+    return book;
+}
+
 // The board in 2026 (马年): 马 heads the five numbers 01 13 25 37 49, 49
 // keeping its place under 猴. Taken last, since the year stays chosen.
 QWidget *mainWindowIn2026(ShellFixture &shell)
@@ -283,17 +299,12 @@ struct Shot
 };
 
 const Shot kShots[] = {
-    {"main-window", mainWindow, 4000},
-    {"predictor-window", predictorWindow, 6000},
-    {"reference-window", referenceWindow, 1000},
-    {"tally-window", tallyWindow, 800},
-    {"tally-result", tallyResult, 800},
-    {"tail-tally", tailTally, 800},
-    {"zodiac-tally", zodiacTally, 800},
-    {"ledger-window", ledgerWindow, 1000},
-    {"backtest-window", backtestWindow, 3000},
-    {"ledger-chart", ledgerChart, 1500},
-    {"main-window-2026", mainWindowIn2026, 1000},
+    {"main-window", mainWindow, 4000},           {"predictor-window", predictorWindow, 6000},
+    {"reference-window", referenceWindow, 1000}, {"tally-window", tallyWindow, 800},
+    {"tally-result", tallyResult, 800},          {"tail-tally", tailTally, 800},
+    {"zodiac-tally", zodiacTally, 800},          {"ledger-window", ledgerWindow, 1000},
+    {"backtest-window", backtestWindow, 3000},   {"ledger-chart", ledgerChart, 1500},
+    {"ledger-book", ledgerBook, 1000},           {"main-window-2026", mainWindowIn2026, 1000},
 };
 
 bool save(QWidget *window, const QString &path)

@@ -23,27 +23,6 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
-
-// Issue files "1" .. "count": 10 on each of five numbers and 20 on 单 at
-// odds 40, 2 and 2, settled against special number i % 49 + 1.
-bool fillFolder(const QTemporaryDir &dir, int count)
-{
-    const DataFolder folder(dir.path());
-    const QString issue = QStringLiteral("1");
-    QList<QByteArray> files;
-    for (LottoNumber special = kFirstNumber; special <= kLastNumber; ++special) {
-        const MadeUpIssue made{
-            {7, 12, 25, 33, 48}, 10, LedgerField::StakeOnOdd, 20, QString::number(special)};
-        if (!saveMadeUpIssue(folder, issue, made))
-            return false;
-        files.append(issueFileBytes(folder, issue));
-    }
-    return writeIssueCopies(folder, files, count);
-}
-
-} // namespace
-
 class BenchProfitChart : public QObject
 {
     Q_OBJECT
@@ -67,7 +46,7 @@ void BenchProfitChart::readFolder()
     QFETCH(int, files);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(fillFolder(dir, files));
+    QVERIFY(writeSettledIssues(DataFolder(dir.path()), files));
     const DataFolder folder(dir.path());
 
     ProfitHistory history;
@@ -76,7 +55,7 @@ void BenchProfitChart::readFolder()
         history = ProfitHistoryFiles::read(folder, ProfitHistoryFiles::issueNames(folder));
     }
     QCOMPARE(history.issues.size(), files);
-    QCOMPARE(history.unreadable, 0);
+    QCOMPARE(history.unreadable.size(), 0);
 }
 
 void BenchProfitChart::openChart_data()
@@ -94,7 +73,7 @@ void BenchProfitChart::openChart()
     QFETCH(bool, paint);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(fillFolder(dir, files));
+    QVERIFY(writeSettledIssues(DataFolder(dir.path()), files));
     const DataFolder folder(dir.path());
 
     // Timed by hand from the window's construction, so that tearing down

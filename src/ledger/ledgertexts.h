@@ -51,6 +51,7 @@ inline constexpr QStringView saveItem = u"保存(&S)";
 inline constexpr QStringView assistedMenu = u"辅助输入";
 inline constexpr QStringView chartMenu = u"图表";
 inline constexpr QStringView profitChartItem = u"盈亏走势...";
+inline constexpr QStringView bookItem = u"账本一览...";
 
 // The bottom band: the running total over issues.
 inline constexpr QStringView startIssue = u"请输入要统计的起始期数";
@@ -125,5 +126,27 @@ inline constexpr QStringView chartTipIssue = u"第%1期";
 inline constexpr QStringView chartTipStake = u"下注 %1 元";
 inline constexpr QStringView chartTipNet = u"盈亏 %1 元";
 inline constexpr QStringView chartTipTotal = u"累计 %1 元";
+
+// The ledger book: every saved issue in a table, its line (the chart's first
+// pieces, then the wins and losses), what hovering the line shows when files
+// could not be read, and the export.
+inline constexpr QStringView bookTitle = u"账本一览";
+inline constexpr QStringView bookIssue = u"期数";
+inline constexpr QStringView bookSpecial = u"特码";
+inline constexpr QStringView bookStake = u"下注总金额";
+inline constexpr QStringView bookPayout = u"中奖总金额";
+inline constexpr QStringView bookNet = u"盈亏";
+inline constexpr QStringView bookRunningTotal = u"累计";
+inline constexpr QStringView bookWins = u"赢 %1 期";
+inline constexpr QStringView bookLosses = u"亏 %1 期";
+inline constexpr QStringView bookUnreadableTip = u"无法读取的文件：";
+inline constexpr QStringView bookMoreUnreadable = u"等共 %1 个";
+inline constexpr QStringView exportButton = u"导出CSV...";
+inline constexpr QStringView exportCaption = u"导出CSV";
+inline constexpr QStringView exportFileName = u"账本.csv";
+inline constexpr QStringView exportFilter = u"CSV 文件 (*.csv)";
+inline constexpr QStringView exportFailedTitle = u"出错提示";
+inline constexpr QStringView exportFailed = u"无法导出到 %1：%2";
+inline constexpr QStringView exportUnknownReason = u"写入的内容不完整";
 
 } // namespace LedgerText

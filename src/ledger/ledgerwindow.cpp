@@ -1,6 +1,7 @@
 #include "ledger/ledgerwindow.h"
 
 #include "ledger/assistedentries.h"
+#include "ledger/ledgerbookwindow.h"
 #include "ledger/ledgerfiles.h"
 #include "ledger/ledgersheet.h"
 #include "ledger/ledgertexts.h"
@@ -117,6 +118,9 @@ void LedgerWindow::createMenus()
     QAction *profit = chart->addAction(T::profitChartItem.toString());
     profit->setObjectName(QStringLiteral("profitTrend"));
     connect(profit, &QAction::triggered, this, &LedgerWindow::showChart);
+    QAction *book = chart->addAction(T::bookItem.toString());
+    book->setObjectName(QStringLiteral("ledgerBook"));
+    connect(book, &QAction::triggered, this, &LedgerWindow::showBook);
 }
 
 QLayout *LedgerWindow::createTopLine()
@@ -401,6 +405,9 @@ void LedgerWindow::settle()
 void LedgerWindow::save()
 {
     apply(LedgerFiles::save(sheet(), m_folder, ask()));
+    // The book shows the issue as it now stands on disk, whatever the answer.
+    if (m_book)
+        m_book->reload();
 }
 
 void LedgerWindow::open()
@@ -437,4 +444,25 @@ void LedgerWindow::showChart()
     }
     m_chart->show();
     bringToFront(m_chart);
+}
+
+void LedgerWindow::showBook()
+{
+    // One book at a time; asking again reads the files again.
+    if (m_book) {
+        m_book->reload();
+    } else {
+        m_book = new LedgerBookWindow(m_dialogs, m_folder, this);
+        m_book->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_book, &LedgerBookWindow::issueChosen, this, &LedgerWindow::openIssue);
+    }
+    m_book->show();
+    bringToFront(m_book);
+}
+
+// As if the player had typed the issue into its box and chosen 打开.
+void LedgerWindow::openIssue(const QString &issue)
+{
+    m_boxes[std::size_t(F::Issue)]->setText(issue);
+    open();
 }

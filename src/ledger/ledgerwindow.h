@@ -17,6 +17,7 @@
 #include <array>
 
 class Dialogs;
+class LedgerBookWindow;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -63,6 +64,8 @@ private:
     void addNextIssue();
     void assist(const AssistedEntry &entry);
     void showChart();
+    void showBook();
+    void openIssue(const QString &issue);
 
     Dialogs &m_dialogs;
     DataFolder m_folder;
@@ -72,6 +75,7 @@ private:
     std::array<QLabel *, kLedgerFieldCount> m_labels{};
     QPushButton *m_calculate = nullptr;
     ChartSupportSource m_charts;
-    // A child, so it closes with the window.
+    // Children, so they close with the window.
     QPointer<QWidget> m_chart;
+    QPointer<LedgerBookWindow> m_book;
 };

@@ -1,6 +1,8 @@
 #include "ledger/profitchartwindow.h"
 
+#include "ledger/issuehistoryreader.h"
 #include "ledger/ledgertexts.h"
+#include "ledger/profitcolours.h"
 #include "model/axisstep.h"
 #include "ui/centring.h"
 
@@ -8,7 +10,6 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QFutureWatcher>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineSeries>
@@ -16,7 +17,6 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -25,12 +25,6 @@ namespace {
 
 namespace T = LedgerText;
 
-// Fewer files are read before the window shows: the wait is shorter than a
-// frame and the chart never flickers through an empty state.
-constexpr qsizetype kReadInBackgroundFrom = 200;
-
-const QColor kWinColour(0x2e, 0x9d, 0x4a);
-const QColor kLossColour(0xd9, 0x3b, 0x32);
 const QColor kTotalColour(0x1f, 0x4e, 0x9c);
 
 constexpr int kLabelGap = 8; // pixels between two issue numbers on the axis
@@ -40,7 +34,7 @@ constexpr int kLabelGap = 8; // pixels between two issue numbers on the axis
 ProfitChartWindow::ProfitChartWindow(DataFolder folder, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
-      m_folder(std::move(folder))
+      m_reader(new IssueHistoryReader(std::move(folder), this))
 {
     setObjectName(QStringLiteral("profitChart"));
     setWindowTitle(T::chartTitle.toString());
@@ -58,6 +52,10 @@ ProfitChartWindow::ProfitChartWindow(DataFolder folder, QWidget *parent)
     layout->addWidget(m_view, 1);
     layout->addWidget(m_summary);
 
+    connect(m_reader, &IssueHistoryReader::readingStarted, this,
+            [this] { m_summary->setText(T::chartReading.toString()); });
+    connect(m_reader, &IssueHistoryReader::historyRead, this, &ProfitChartWindow::showHistory);
+
     resize(900, 520);
     reload();
     centreOnScreen(this);
@@ -65,24 +63,7 @@ ProfitChartWindow::ProfitChartWindow(DataFolder folder, QWidget *parent)
 
 void ProfitChartWindow::reload()
 {
-    const QStringList names = ProfitHistoryFiles::issueNames(m_folder);
-    if (names.size() < kReadInBackgroundFrom) {
-        delete m_reading;
-        showHistory(ProfitHistoryFiles::read(m_folder, names));
-        return;
-    }
-
-    m_summary->setText(T::chartReading.toString());
-    delete m_reading;
-    m_reading = new QFutureWatcher<ProfitHistory>(this);
-    connect(m_reading, &QFutureWatcher<ProfitHistory>::finished, this, [this] {
-        showHistory(m_reading->result());
-        m_reading->deleteLater();
-    });
-    // The reading owns copies of what it needs; the window may be gone when
-    // it ends, and its result is then dropped.
-    m_reading->setFuture(QtConcurrent::run(
-        [folder = m_folder, names] { return ProfitHistoryFiles::read(folder, names); }));
+    m_reader->read();
 }
 
 void ProfitChartWindow::showHistory(const ProfitHistory &history)

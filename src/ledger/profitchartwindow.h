@@ -8,14 +8,13 @@
 #include "ledger/profithistory.h"
 #include "model/datafolder.h"
 
-#include <QPointer>
 #include <QWidget>
 
+class IssueHistoryReader;
 class QCategoryAxis;
 class QChart;
 class QChartView;
 class QLabel;
-template <typename T> class QFutureWatcher;
 
 class ProfitChartWindow : public QWidget
 {
@@ -39,14 +38,11 @@ private:
     void thinLabels();
     std::optional<qsizetype> issueAt(QPoint viewportPosition) const;
 
-    DataFolder m_folder;
+    IssueHistoryReader *m_reader = nullptr;
     ProfitHistory m_history;
     QChartView *m_view = nullptr;
     QLabel *m_summary = nullptr;
     QCategoryAxis *m_issueAxis = nullptr;
     int m_labelStep = 0;
     bool m_labelsUpright = false;
-    // The reading whose result is still wanted; an earlier one that ends
-    // later is dropped.
-    QPointer<QFutureWatcher<ProfitHistory>> m_reading;
 };

@@ -6,6 +6,7 @@
 #include "model/recordfile.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +17,13 @@ namespace {
 
 namespace T = LedgerText;
 
+// Every plain file, hidden or not: what makes an issue file is its name.
+constexpr QDir::Filters kFilesOnly = QDir::Files | QDir::Hidden | QDir::System;
+
+} // namespace
+
 // Compares the numbers two digit strings stand for, however long they are.
-bool numericallyBefore(const QString &a, const QString &b)
+bool issueBefore(const QString &a, const QString &b)
 {
     const auto digits = [](const QString &name) {
         QStringView view(name);
@@ -34,6 +40,8 @@ bool numericallyBefore(const QString &a, const QString &b)
     return a.size() < b.size();
 }
 
+namespace {
+
 // A net result as the player reads it: "+395", "-120", "0".
 QString signedAmount(double value)
 {
@@ -44,15 +52,30 @@ QString signedAmount(double value)
 
 QStringList issueNames(const DataFolder &folder)
 {
-    QStringList names = QDir(folder.root()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    // Sorted here, by number; the folder's own order by name would be wasted.
+    QStringList names = QDir(folder.root()).entryList(kFilesOnly, QDir::NoSort);
     names.removeIf([](const QString &name) { return !LedgerFiles::isIssueNumber(name); });
-    std::sort(names.begin(), names.end(), numericallyBefore);
+    std::sort(names.begin(), names.end(), issueBefore);
     return names;
+}
+
+bool holdsAtLeast(const DataFolder &folder, qsizetype count)
+{
+    QDirIterator entries(folder.root(), kFilesOnly);
+    qsizetype found = 0;
+    while (found < count && entries.hasNext()) {
+        entries.next();
+        if (LedgerFiles::isIssueNumber(entries.fileName()))
+            ++found;
+    }
+    return found >= count;
 }
 
 ProfitHistory read(const DataFolder &folder, const QStringList &names)
 {
+    static const qsizetype specialAt = LedgerFiles::issueFieldIndex(LedgerField::DrawnSpecial);
     static const qsizetype stakeAt = LedgerFiles::issueFieldIndex(LedgerField::TotalStake);
+    static const qsizetype payoutAt = LedgerFiles::issueFieldIndex(LedgerField::TotalPayout);
     static const qsizetype netAt = LedgerFiles::issueFieldIndex(LedgerField::NetResult);
 
     ProfitHistory history;
@@ -69,12 +92,13 @@ ProfitHistory read(const DataFolder &folder, const QStringList &names)
         const double totalStake = stake ? history.totalStake + *stake : 0;
         const double totalNet = net ? history.totalNet + *net : 0;
         if (!stake || !net || !std::isfinite(totalStake) || !std::isfinite(totalNet)) {
-            ++history.unreadable;
+            history.unreadable.append(name);
             continue;
         }
         history.totalStake = totalStake;
         history.totalNet = totalNet;
-        history.issues.append({name, *stake, *net, totalNet});
+        history.issues.append({name, *stake, *net, totalNet, texts->at(specialAt),
+                               parseNumberText(texts->at(payoutAt))});
 
         const qsizetype at = history.issues.size() - 1;
         if (!history.best || *net > history.issues.at(*history.best).net)
@@ -85,24 +109,49 @@ ProfitHistory read(const DataFolder &folder, const QStringList &names)
     return history;
 }
 
-QString summaryLine(const ProfitHistory &history)
+namespace {
+
+// The line's pieces: the totals first, `middle` after them, and the count of
+// files that could not be read at the end.
+QString summaryWith(const ProfitHistory &history, const QStringList &middle)
 {
     QStringList parts = {
         T::chartIssueCount.toString().arg(history.issues.size()),
         T::chartStakeTotal.toString().arg(formatNumber(history.totalStake)),
         T::chartNetTotal.toString().arg(signedAmount(history.totalNet)),
     };
+    parts.append(middle);
+    if (!history.unreadable.isEmpty())
+        parts.append(T::chartUnreadable.toString().arg(history.unreadable.size()));
+    return parts.join(T::chartSeparator);
+}
+
+} // namespace
+
+QString summaryLine(const ProfitHistory &history)
+{
+    QStringList middle;
     if (history.best) {
         const IssueResult &best = history.issues.at(*history.best);
-        parts.append(T::chartBest.toString().arg(best.issue, signedAmount(best.net)));
+        middle.append(T::chartBest.toString().arg(best.issue, signedAmount(best.net)));
     }
     if (history.worst) {
         const IssueResult &worst = history.issues.at(*history.worst);
-        parts.append(T::chartWorst.toString().arg(worst.issue, signedAmount(worst.net)));
+        middle.append(T::chartWorst.toString().arg(worst.issue, signedAmount(worst.net)));
     }
-    if (history.unreadable > 0)
-        parts.append(T::chartUnreadable.toString().arg(history.unreadable));
-    return parts.join(T::chartSeparator);
+    return summaryWith(history, middle);
+}
+
+QString bookSummaryLine(const ProfitHistory &history)
+{
+    const auto count = [&history](auto kept) {
+        return std::count_if(history.issues.cbegin(), history.issues.cend(),
+                             [kept](const IssueResult &r) { return kept(r.net); });
+    };
+    const auto wins = count([](double net) { return net > 0; });
+    const auto losses = count([](double net) { return net < 0; });
+    return summaryWith(history,
+                       {T::bookWins.toString().arg(wins), T::bookLosses.toString().arg(losses)});
 }
 
 QString issueDetails(const IssueResult &result)

@@ -1,11 +1,12 @@
 #pragma once
 
-// The saved issues seen together, for the profit-and-loss chart: every issue
-// file of the data folder that reads back in full, in the order of the issue
-// numbers, with its stake, its net result and the running total after it.
-// Listing and reading are two steps so that a window can list on the GUI
-// thread, see how many files there are and read them on another; both only
-// read, and neither keeps anything between calls.
+// The saved issues seen together, for the profit-and-loss chart and the
+// ledger book: every issue file of the data folder that reads back in full,
+// in the order of the issue numbers, with its special number, stake, payout,
+// net result and the running total after it. Counting, listing and reading
+// are separate steps so that a window can tell a few files from many on the
+// GUI thread and list and read many on another (IssueHistoryReader); all
+// only read, and none keeps anything between calls.
 
 #include "model/datafolder.h"
 
@@ -21,6 +22,10 @@ struct IssueResult
     double stake = 0;
     double net = 0;
     double runningTotal = 0; // this issue's net result included
+    QString special = {};    // the special number's text, as saved
+    // What the sheet paid in all; nothing when the file's text is no number,
+    // which does not keep the issue out as a stake or net result would.
+    std::optional<double> payout = {};
 
     friend bool operator==(const IssueResult &, const IssueResult &) = default;
 };
@@ -28,10 +33,11 @@ struct IssueResult
 struct ProfitHistory
 {
     QList<IssueResult> issues;
-    // Issue files left out: fewer fields than a sheet, bytes that are no
-    // GBK text, a stake or net result that is not a number, or one so large
-    // that a total would no longer be a number.
-    int unreadable = 0;
+    // The names of the issue files left out, in the order read: fewer
+    // fields than a sheet, bytes that are no GBK text, a stake or net result
+    // that is not a number, or one so large that a total would no longer be
+    // a number.
+    QStringList unreadable;
     double totalStake = 0;
     double totalNet = 0;
     // Indexes into issues, nothing when there is none; of two issues with
@@ -47,12 +53,22 @@ namespace ProfitHistoryFiles {
 // the one without leading zeros comes first. Empty for a missing folder.
 QStringList issueNames(const DataFolder &folder);
 
+// Whether the folder holds `count` issue files or more; looks no further
+// than that, so that a window can tell a few files from many at once.
+bool holdsAtLeast(const DataFolder &folder, qsizetype count);
+
+// Whether issue `a` comes before issue `b` in that order.
+bool issueBefore(const QString &a, const QString &b);
+
 // Reads the named issue files in the order given.
 ProfitHistory read(const DataFolder &folder, const QStringList &names);
 
 // The line under the chart: issues, total stake, total net result, the best
 // and the worst issue, and how many files could not be read when any.
 QString summaryLine(const ProfitHistory &history);
+// The line under the ledger book: the same totals, the number of issues won
+// and lost (an even one is neither), and how many files could not be read.
+QString bookSummaryLine(const ProfitHistory &history);
 
 // What hovering an issue's bar shows.
 QString issueDetails(const IssueResult &result);

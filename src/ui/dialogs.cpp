@@ -2,6 +2,7 @@
 
 #include "model/applicationtitle.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -41,4 +42,14 @@ std::optional<QString> MessageBoxDialogs::itemInput(QWidget *parent, const QStri
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+std::optional<QString> MessageBoxDialogs::saveFileName(QWidget *parent, const QString &title,
+                                                       const QString &suggested,
+                                                       const QString &filter)
+{
+    const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
 }

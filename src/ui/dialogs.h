@@ -29,6 +29,11 @@ public:
     // item chosen or the text typed, nothing on Cancel.
     virtual std::optional<QString> itemInput(QWidget *parent, const QString &title,
                                              const QString &prompt, const QStringList &items) = 0;
+    // Where to save a file, starting at `suggested` (a folder and a name),
+    // offering the files `filter` names; nothing on Cancel.
+    virtual std::optional<QString> saveFileName(QWidget *parent, const QString &title,
+                                                const QString &suggested,
+                                                const QString &filter) = 0;
 };
 
 class MessageBoxDialogs : public Dialogs
@@ -40,4 +45,6 @@ public:
                                      const QString &preset) override;
     std::optional<QString> itemInput(QWidget *parent, const QString &title, const QString &prompt,
                                      const QStringList &items) override;
+    std::optional<QString> saveFileName(QWidget *parent, const QString &title,
+                                        const QString &suggested, const QString &filter) override;
 };

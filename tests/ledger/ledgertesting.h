@@ -2,7 +2,8 @@
 
 // What the ledger tests share: sheets built from (object name, text) pairs,
 // the differences between two sheets by field name, boxes as plain text so
-// that tables can list them, and the files of the fixtures folder.
+// that tables can list them, the files of the fixtures folder, and issue
+// files made up field by field.
 
 #include "ledger/ledgerfield.h"
 #include "ledger/ledgeroutcome.h"
@@ -62,4 +63,29 @@ inline QStringList boxTexts(const LedgerOutcome &outcome)
     for (const LedgerPause &pause : outcome.pauses)
         boxes.append(pause.box);
     return boxTexts(boxes + outcome.boxes);
+}
+
+// File name -> bytes.
+using FolderFiles = QMap<QString, QByteArray>;
+
+// An issue record of `count` quoted fields, "0" in each but those given by
+// their number in the file (62 the stake, 63 the net result, ...).
+inline QByteArray issueRecord(const QMap<int, QString> &fields, int count = 71)
+{
+    QByteArray line;
+    for (int i = 1; i <= count; ++i)
+        line += (i == 1 ? "\"" : ",\"") + fields.value(i, QStringLiteral("0")).toUtf8() + '"';
+    return line + "\r\n";
+}
+
+// False, naming the file, when one cannot be written.
+inline bool writeFolderFiles(const QString &folder, const FolderFiles &files)
+{
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        if (!writeBytes(folder + u'/' + it.key(), it.value())) {
+            qWarning("cannot write %s", qPrintable(it.key()));
+            return false;
+        }
+    }
+    return true;
 }

@@ -63,3 +63,20 @@ inline bool writeIssueCopies(const DataFolder &folder, const QList<QByteArray> &
     }
     return true;
 }
+
+// Issue files "1" .. "count": 10 on each of five numbers and 20 on 单 at
+// odds 40, 2 and 2, settled against special number i % 49 + 1, so that wins
+// and losses alternate as in a real ledger.
+inline bool writeSettledIssues(const DataFolder &folder, int count)
+{
+    const QString issue = QStringLiteral("1");
+    QList<QByteArray> files;
+    for (LottoNumber special = kFirstNumber; special <= kLastNumber; ++special) {
+        const MadeUpIssue made{
+            {7, 12, 25, 33, 48}, 10, LedgerField::StakeOnOdd, 20, QString::number(special)};
+        if (!saveMadeUpIssue(folder, issue, made))
+            return false;
+        files.append(issueFileBytes(folder, issue));
+    }
+    return writeIssueCopies(folder, files, count);
+}

@@ -190,7 +190,7 @@ void TstLedgerWindow::opensInsteadOfTheBoard()
                                  u"辅助输入: l79=红波 l80=蓝波 l81=绿波 l82=金 l83=木 l84=水 "
                                  "l85=火 l86=土 l87=单数 l88=双数 l89=合单 l90=合双 l91=大数 "
                                  "l92=小数 l93=1-10 l94=11-20 l95=21-30 l96=31-40 l97=41-49"_s,
-                                 u"图表: profitTrend=盈亏走势..."_s}));
+                                 u"图表: profitTrend=盈亏走势... ledgerBook=账本一览..."_s}));
 
     // What the player sees before typing anything.
     for (const char *name : {"Text1", "Text49", "d", "x", "Te8", "Te14", "Te15", "date", "Te1",

@@ -13,19 +13,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// File name -> bytes.
-using Folder = QMap<QString, QByteArray>;
+using Folder = FolderFiles;
 
-// An issue record of `count` quoted fields, "0" in each but the stake (field
-// 62) and the net result (field 63).
+// An issue record of `count` quoted fields, "0" in each but the stake and
+// the net result.
 QByteArray issue(const QString &stake, const QString &net, int count = 71)
 {
-    QByteArray line;
-    for (int i = 1; i <= count; ++i) {
-        const QString text = i == 62 ? stake : i == 63 ? net : u"0"_s;
-        line += (i == 1 ? "\"" : ",\"") + text.toUtf8() + '"';
-    }
-    return line + "\r\n";
+    return issueRecord({{62, stake}, {63, net}}, count);
 }
 
 // "issue stake net running total" per issue read, in order.
@@ -96,8 +90,7 @@ void TstProfitHistory::cleanup()
 
 void TstProfitHistory::write(const Folder &files)
 {
-    for (auto it = files.cbegin(); it != files.cend(); ++it)
-        QVERIFY2(writeBytes(m_dir->filePath(it.key()), it.value()), qPrintable(it.key()));
+    QVERIFY(writeFolderFiles(m_dir->path(), files));
 }
 
 ProfitHistory TstProfitHistory::readAll() const
@@ -117,6 +110,9 @@ void TstProfitHistory::issueNames_data()
     QTest::newRow("one number, several names: fewer zeros first")
         << QStringList{u"0012"_s, u"13"_s, u"12"_s, u"012"_s, u"11"_s} << QStringList()
         << QStringList{u"11"_s, u"12"_s, u"012"_s, u"0012"_s, u"13"_s};
+    QTest::newRow("zeros after the value: 7, 007, 08")
+        << QStringList{u"08"_s, u"007"_s, u"7"_s} << QStringList()
+        << QStringList{u"7"_s, u"007"_s, u"08"_s};
     QTest::newRow("zero and its zeros") << QStringList{u"00"_s, u"1"_s, u"0"_s} << QStringList()
                                         << QStringList{u"0"_s, u"00"_s, u"1"_s};
     QTest::newRow("longer than any integer")
@@ -143,13 +139,16 @@ void TstProfitHistory::issueNames()
     for (const QString &name : folders)
         QVERIFY(QDir(m_dir->path()).mkdir(name));
     QCOMPARE(ProfitHistoryFiles::issueNames(*m_folder), names);
+    // What tells a few files from many counts the same names.
+    QVERIFY(ProfitHistoryFiles::holdsAtLeast(*m_folder, names.size()));
+    QVERIFY(!ProfitHistoryFiles::holdsAtLeast(*m_folder, names.size() + 1));
 }
 
 void TstProfitHistory::read_data()
 {
     QTest::addColumn<Folder>("files");
     QTest::addColumn<QStringList>("issues"); // issue stake net total
-    QTest::addColumn<int>("unreadable");
+    QTest::addColumn<QStringList>("unreadable");
     QTest::addColumn<double>("totalStake");
     QTest::addColumn<double>("totalNet");
     QTest::addColumn<QString>("best");
@@ -162,7 +161,7 @@ void TstProfitHistory::read_data()
                   {u"2"_s, issue(u"30.5"_s, u"9.5"_s)}}
         << QStringList{u"1 15 395 395"_s, u"2 30.5 9.5 404.5"_s, u"3 40 -40 364.5"_s,
                        u"10 20 -20 344.5"_s}
-        << 0 << 105.5 << 344.5 << u"1"_s << u"3"_s;
+        << QStringList() << 105.5 << 344.5 << u"1"_s << u"3"_s;
     QTest::newRow("files that do not read back are left out and counted")
         << Folder{{u"1"_s, issue(u"10"_s, u"5"_s)},
                   {u"2"_s, issue(u"10"_s, u"5"_s, 70)},
@@ -175,39 +174,43 @@ void TstProfitHistory::read_data()
                   {u"9"_s, "garbage, not a sheet"},
                   {u"10"_s, issue(u"10"_s, u"-5"_s)},
                   {u"data"_s, "\"40\",\"2\",\"2\"\r\n"}}
-        << QStringList{u"1 10 5 5"_s, u"10 10 -5 0"_s} << 8 << 20.0 << 0.0 << u"1"_s << u"10"_s;
+        << QStringList{u"1 10 5 5"_s, u"10 10 -5 0"_s}
+        << QStringList{u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s} << 20.0
+        << 0.0 << u"1"_s << u"10"_s;
     const QString huge(308, u'9'); // just below the largest double
     QTest::newRow("a figure the totals cannot take in is left out")
         << Folder{{u"1"_s, issue(u"1"_s, huge)},
                   {u"2"_s, issue(u"1"_s, huge)},
                   {u"3"_s, issue(huge, u"-1"_s)},
                   {u"4"_s, issue(huge, u"-1"_s)}}
-        << QStringList{u"1 1 1e+308 1e+308"_s, u"3 1e+308 -1 1e+308"_s} << 2 << 1e308 << 1e308
-        << u"1"_s << u"3"_s;
+        << QStringList{u"1 1 1e+308 1e+308"_s, u"3 1e+308 -1 1e+308"_s}
+        << QStringList{u"2"_s, u"4"_s} << 1e308 << 1e308 << u"1"_s << u"3"_s;
     QTest::newRow("a field more than a sheet still reads")
-        << Folder{{u"1"_s, issue(u"10"_s, u"5"_s, 72)}} << QStringList{u"1 10 5 5"_s} << 0 << 10.0
-        << 5.0 << u"1"_s << u"1"_s;
+        << Folder{{u"1"_s, issue(u"10"_s, u"5"_s, 72)}} << QStringList{u"1 10 5 5"_s}
+        << QStringList() << 10.0 << 5.0 << u"1"_s << u"1"_s;
     QTest::newRow("ties: the earlier issue is the best and the worst")
         << Folder{{u"1"_s, issue(u"5"_s, u"-5"_s)},
                   {u"2"_s, issue(u"5"_s, u"50"_s)},
                   {u"3"_s, issue(u"5"_s, u"50"_s)},
                   {u"4"_s, issue(u"5"_s, u"-5"_s)}}
-        << QStringList{u"1 5 -5 -5"_s, u"2 5 50 45"_s, u"3 5 50 95"_s, u"4 5 -5 90"_s} << 0 << 20.0
-        << 90.0 << u"2"_s << u"1"_s;
+        << QStringList{u"1 5 -5 -5"_s, u"2 5 50 45"_s, u"3 5 50 95"_s, u"4 5 -5 90"_s}
+        << QStringList() << 20.0 << 90.0 << u"2"_s << u"1"_s;
     QTest::newRow("only losses: the smallest loss is the best")
         << Folder{{u"1"_s, issue(u"5"_s, u"-5"_s)}, {u"2"_s, issue(u"30"_s, u"-30"_s)}}
-        << QStringList{u"1 5 -5 -5"_s, u"2 30 -30 -35"_s} << 0 << 35.0 << -35.0 << u"1"_s << u"2"_s;
-    QTest::newRow("no files") << Folder{} << QStringList() << 0 << 0.0 << 0.0 << u"none"_s
-                              << u"none"_s;
+        << QStringList{u"1 5 -5 -5"_s, u"2 30 -30 -35"_s} << QStringList() << 35.0 << -35.0
+        << u"1"_s << u"2"_s;
+    QTest::newRow("no files") << Folder{} << QStringList() << QStringList() << 0.0 << 0.0
+                              << u"none"_s << u"none"_s;
     QTest::newRow("only unreadable files")
-        << Folder{{u"1"_s, "\"1\""}} << QStringList() << 1 << 0.0 << 0.0 << u"none"_s << u"none"_s;
+        << Folder{{u"1"_s, "\"1\""}} << QStringList() << QStringList{u"1"_s} << 0.0 << 0.0
+        << u"none"_s << u"none"_s;
 }
 
 void TstProfitHistory::read()
 {
     QFETCH(Folder, files);
     QFETCH(QStringList, issues);
-    QFETCH(int, unreadable);
+    QFETCH(QStringList, unreadable);
     QFETCH(double, totalStake);
     QFETCH(double, totalNet);
     QFETCH(QString, best);
@@ -239,9 +242,10 @@ void TstProfitHistory::missingFolder()
 {
     const DataFolder missing(m_dir->filePath(u"not-there"_s));
     QCOMPARE(ProfitHistoryFiles::issueNames(missing), QStringList());
+    QVERIFY(!ProfitHistoryFiles::holdsAtLeast(missing, 1));
     const ProfitHistory history = ProfitHistoryFiles::read(missing, {u"1"_s});
     QCOMPARE(history.issues.size(), 0);
-    QCOMPARE(history.unreadable, 1);
+    QCOMPARE(history.unreadable, QStringList{u"1"_s});
     QVERIFY(!QDir(missing.root()).exists());
 }
 

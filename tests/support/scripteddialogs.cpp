@@ -30,12 +30,25 @@ std::optional<QString> ScriptedDialogs::textInput(QWidget *, const QString &titl
                                                   const QString &prompt, const QString &preset)
 {
     record({Kind::TextInput, title, prompt, preset});
-    return m_textAnswers.isEmpty() ? std::nullopt : m_textAnswers.dequeue();
+    return nextTextAnswer();
 }
 
 std::optional<QString> ScriptedDialogs::itemInput(QWidget *, const QString &title,
                                                   const QString &prompt, const QStringList &items)
 {
     record({Kind::ItemInput, title, prompt, {}, items});
+    return nextTextAnswer();
+}
+
+std::optional<QString> ScriptedDialogs::saveFileName(QWidget *, const QString &title,
+                                                     const QString &suggested,
+                                                     const QString &filter)
+{
+    record({Kind::SaveFile, title, filter, suggested});
+    return nextTextAnswer();
+}
+
+std::optional<QString> ScriptedDialogs::nextTextAnswer()
+{
     return m_textAnswers.isEmpty() ? std::nullopt : m_textAnswers.dequeue();
 }

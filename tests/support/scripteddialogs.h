@@ -13,22 +13,23 @@
 class ScriptedDialogs : public Dialogs
 {
 public:
-    enum class Kind { Information, Question, TextInput, ItemInput };
+    enum class Kind { Information, Question, TextInput, ItemInput, SaveFile };
 
     struct Shown
     {
         Kind kind;
         QString title;
-        QString text; // the prompt, for a text input
-        QString preset;
+        QString text;           // the prompt, for a text input; the filter, for a file
+        QString preset;         // the suggested path, for a file
         QStringList items = {}; // an item input's list
     };
 
     // Answers for the coming questions, in order; an unscripted question is
-    // answered No and an unscripted text or item input is cancelled. Text
-    // and item inputs take their answers from one queue.
+    // answered No and an unscripted text, item or file input is cancelled.
+    // Text, item and file inputs take their answers from one queue.
     void answerQuestion(bool yes) { m_questionAnswers.enqueue(yes); }
     void answerTextInput(std::optional<QString> text) { m_textAnswers.enqueue(std::move(text)); }
+    void answerFileName(std::optional<QString> path) { answerTextInput(std::move(path)); }
 
     // Runs while each box is up, after it was recorded: for a test that
     // looks at the window behind the box.
@@ -46,8 +47,12 @@ public:
                                      const QString &preset) override;
     std::optional<QString> itemInput(QWidget *parent, const QString &title, const QString &prompt,
                                      const QStringList &items) override;
+    std::optional<QString> saveFileName(QWidget *parent, const QString &title,
+                                        const QString &suggested, const QString &filter) override;
 
 private:
+    std::optional<QString> nextTextAnswer();
+
     void record(Shown shown);
 
     QList<Shown> m_shown;
