@@ -574,24 +574,8 @@ void TstMainWindow::keysMoveTheFocus()
 
 void TstMainWindow::tabEntersAndLeavesTheBoard()
 {
-    QVERIFY(activate(m_shell.window()));
-    // Neither the opening nor the mouse focuses a cell.
-    press("Label7");
-    QCOMPARE(QApplication::focusWidget(), m_shell.window());
-    QLabel *six = label("Label6");
-    const QImage unfocused = looks(six);
-
-    typeKeys(u"Tab 0 6");
-    QCOMPARE(focusedName(), QStringLiteral("Label6"));
-    // A frame along the edge; the wave colour and the background stay.
-    QVERIFY(onlyTheEdgeDiffers(unfocused, looks(six)));
-    QCOMPARE(six->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-
-    typeKeys(u"Tab");
-    QCOMPARE(focusedName(), QStringLiteral("Check1"));
-    QCOMPARE(looks(six), unfocused);
-    typeKeys(u"Shift+Tab");
-    QCOMPARE(focusedName(), QStringLiteral("Label6"));
+    verifyTabWalk(m_shell.window(), u"Label7"_s,
+                  {u"Label112"_s, u"0 6"_s, u"Label6"_s, u"Check1"_s});
 }
 
 void TstMainWindow::keysActAsButtons_data()
@@ -628,11 +612,7 @@ void TstMainWindow::keysActAsButtons()
         m_shell.tearDown();
         return m_shell.setUp() ? m_shell.window() : nullptr;
     };
-    const QStringList byMouse = pressedOnce(freshBoard, m_dialogs, setup, cell, button);
-    const QStringList byKey = pressedOnce(freshBoard, m_dialogs, setup, cell, button, key);
-    QCOMPARE(byKey, byMouse);
-    // The press did something, or the two could agree on nothing.
-    QVERIFY(byKey != pressedOnce(freshBoard, m_dialogs, setup, cell, button, u"F1"_s));
+    verifyKeyActsAsButton(freshBoard, m_dialogs, setup, cell, key, button);
 }
 
 void TstMainWindow::cellsAreNamedButtons_data()
@@ -668,16 +648,8 @@ void TstMainWindow::cellsAreNamedButtons()
     QFETCH(QString, shows);
 
     clickAll(m_shell.window(), setup);
-    QAccessibleInterface *button = accessible(label(qPrintable(cell)));
-    QVERIFY(button);
-    QCOMPARE(button->role(), QAccessible::Button);
-    QCOMPARE(button->text(QAccessible::Name), name);
-    QVERIFY(button->actionInterface());
-    QCOMPARE(button->actionInterface()->actionNames().first(),
-             QAccessibleActionInterface::pressAction());
-
-    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(button->text(QAccessible::Name), nameAfterPress);
+    verifyPressedButton(label(qPrintable(cell)), name, nameAfterPress);
+    // The press did what the left button does.
     QWidget *window = ShellFixture::visibleTopLevel(cell == u"Label54" ? "txt" : "xm");
     QVERIFY(window);
     auto *changed = window->findChild<QWidget *>(control);

@@ -110,9 +110,37 @@ inline QStringList pressedOnce(const std::function<QWidget *()> &open, ScriptedD
     return shown;
 }
 
+// A key on `cell` does what `button` does there: the program shows the
+// same after either, each on a window `open` gives afresh, and not what it
+// shows after a key that presses nothing.
+inline void verifyKeyActsAsButton(const std::function<QWidget *()> &open, ScriptedDialogs &dialogs,
+                                  const QStringList &setup, const QString &cell, const QString &key,
+                                  Qt::MouseButton button)
+{
+    const QStringList byMouse = pressedOnce(open, dialogs, setup, cell, button);
+    const QStringList byKey = pressedOnce(open, dialogs, setup, cell, button, key);
+    QCOMPARE(byKey, byMouse);
+    QVERIFY(byKey != pressedOnce(open, dialogs, setup, cell, button, QStringLiteral("F1")));
+}
+
 inline QAccessibleInterface *accessible(QWidget *widget)
 {
     return QAccessible::queryAccessibleInterface(widget);
+}
+
+// To a screen reader `widget` is a button named `name` whose first action
+// is the press; taking it leaves the button named `nameAfterPress`.
+inline void verifyPressedButton(QWidget *widget, const QString &name, const QString &nameAfterPress)
+{
+    QAccessibleInterface *button = accessible(widget);
+    QVERIFY(button);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), name);
+    QVERIFY(button->actionInterface());
+    const QString press = QAccessibleActionInterface::pressAction();
+    QCOMPARE(button->actionInterface()->actionNames().value(0), press);
+    button->actionInterface()->doAction(press);
+    QCOMPARE(button->text(QAccessible::Name), nameAfterPress);
 }
 
 // What a cell looks like: the whole of it, as the screen shows it.
@@ -135,4 +163,39 @@ inline bool onlyTheEdgeDiffers(const QImage &before, const QImage &after, int ri
         }
     }
     return true;
+}
+
+// The way of the keyboard into a window's cells and out again: Tab enters
+// at `first`, `keys` lead on to `cell`, Tab leaves for `next`.
+struct TabWalk
+{
+    QString first;
+    QString keys;
+    QString cell;
+    QString next;
+};
+
+// `window` was just opened: it has the focus itself, and keeps it when the
+// mouse clicks `clicked`. Then the keyboard takes `walk`; the cell it ends on
+// shows a frame along its edge and nothing else new, loses the frame when
+// Tab leaves, and has the focus again after Shift+Tab.
+inline void verifyTabWalk(QWidget *window, const QString &clicked, const TabWalk &walk)
+{
+    QVERIFY(activate(window));
+    clickAll(window, {clicked});
+    QCOMPARE(QApplication::focusWidget(), window);
+    auto *cell = window->findChild<QWidget *>(walk.cell);
+    QVERIFY(cell);
+    const QImage unfocused = looks(cell);
+
+    typeKeys(u"Tab");
+    QCOMPARE(focusedName(), walk.first);
+    typeKeys(walk.keys);
+    QCOMPARE(focusedName(), walk.cell);
+    QVERIFY(onlyTheEdgeDiffers(unfocused, looks(cell)));
+    typeKeys(u"Tab");
+    QCOMPARE(focusedName(), walk.next);
+    QCOMPARE(looks(cell), unfocused);
+    typeKeys(u"Shift+Tab");
+    QCOMPARE(focusedName(), walk.cell);
 }

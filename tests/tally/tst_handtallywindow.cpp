@@ -261,25 +261,8 @@ void TstHandTallyWindow::tabEntersAndLeavesTheCells()
 
     QWidget *w = m_shell.open(entry, window);
     QVERIFY(w);
-    QVERIFY(activate(w));
-    auto *second = w->findChild<QLabel *>(u"Label22"_s);
-    // Neither the opening nor the mouse focuses a cell.
-    QTest::mousePress(second, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), w);
-    const QImage unfocused = looks(second);
-
-    typeKeys(u"Tab");
-    QCOMPARE(focusedName(), u"Label12"_s);
-    typeKeys(u"Right");
-    QCOMPARE(focusedName(), u"Label22"_s);
-    QVERIFY(onlyTheEdgeDiffers(unfocused, looks(second)));
-    QCOMPARE(background(second), kLightBlue);
-
     // On to "查看"; the summary box, which keeps Tab, comes last.
-    typeKeys(u"Tab");
-    QCOMPARE(focusedName(), u"Command1"_s);
-    typeKeys(u"Shift+Tab");
-    QCOMPARE(focusedName(), u"Label22"_s);
+    verifyTabWalk(w, u"Label22"_s, {u"Label12"_s, u"Right"_s, u"Label22"_s, u"Command1"_s});
     typeKeys(u"Tab Tab Tab");
     QCOMPARE(focusedName(), u"Text1"_s);
 }
@@ -315,12 +298,7 @@ void TstHandTallyWindow::keysActAsButtons()
         m_shell.closeOthers();
         return m_shell.open(entry, window);
     };
-    ScriptedDialogs &dialogs = m_shell.dialogs();
-    const QStringList byMouse = pressedOnce(fresh, dialogs, {}, cell, button);
-    const QStringList byKey = pressedOnce(fresh, dialogs, {}, cell, button, key);
-    QCOMPARE(byKey, byMouse);
-    // The press did something, or the two could agree on nothing.
-    QVERIFY(byKey != pressedOnce(fresh, dialogs, {}, cell, button, u"F1"_s));
+    verifyKeyActsAsButton(fresh, m_shell.dialogs(), {}, cell, key, button);
 }
 
 void TstHandTallyWindow::cellsAreNamedButtons_data()
@@ -349,16 +327,11 @@ void TstHandTallyWindow::cellsAreNamedButtons()
 
     QWidget *w = m_shell.open(entry, window);
     QVERIFY(w);
-    QAccessibleInterface *button = accessible(w->findChild<QWidget *>(cell));
-    QVERIFY(button);
-    QCOMPARE(button->role(), QAccessible::Button);
-    QCOMPARE(button->text(QAccessible::Name), name);
-    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(button->text(QAccessible::Name), nameAfterPress);
+    verifyPressedButton(w->findChild<QWidget *>(cell), name, nameAfterPress);
     QCOMPARE(w->findChild<QLabel *>(counter)->text(), u"1"_s);
     // A right press names the count it leaves.
     QTest::mousePress(w->findChild<QWidget *>(cell), Qt::RightButton);
-    QCOMPARE(button->text(QAccessible::Name), name);
+    QCOMPARE(accessible(w->findChild<QWidget *>(cell))->text(QAccessible::Name), name);
 }
 
 QTEST_MAIN(TstHandTallyWindow)

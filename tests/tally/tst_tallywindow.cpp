@@ -639,27 +639,9 @@ void TstTallyWindow::tabEntersAndLeavesTheCells()
 {
     QWidget *tj = m_shell.open("xmcs", "tj");
     QVERIFY(tj);
-    QVERIFY(activate(tj));
-    auto *seven = tj->findChild<QLabel *>(u"number07"_s);
-    auto *odd = tj->findChild<QLabel *>(u"cellOdd"_s);
-    // Neither the opening nor the mouse focuses a cell.
-    QTest::mousePress(seven, Qt::LeftButton);
-    QTest::mouseClick(odd, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), tj);
-    const QImage unfocused = looks(odd);
-
-    typeKeys(u"Tab");
-    QCOMPARE(focusedName(), u"number09"_s);
-    typeKeys(u"4 5 Down");
-    QCOMPARE(focusedName(), u"cellOdd"_s);
-    // A frame along the edge; the pressed cyan stays.
-    QVERIFY(onlyTheEdgeDiffers(unfocused, looks(odd)));
-    QCOMPARE(background(odd), kCyan);
-
-    typeKeys(u"Tab");
-    QCOMPARE(focusedName(), u"mnustayontop2"_s);
-    typeKeys(u"Shift+Tab");
-    QCOMPARE(focusedName(), u"cellOdd"_s);
+    // 单 cyan from the click, and framed on top of it.
+    verifyTabWalk(tj, u"cellOdd"_s,
+                  {u"number09"_s, u"4 5 Down"_s, u"cellOdd"_s, u"mnustayontop2"_s});
 }
 
 void TstTallyWindow::keysActAsButtons_data()
@@ -694,11 +676,7 @@ void TstTallyWindow::keysActAsButtons()
         m_shell.closeOthers();
         return m_shell.open("xmcs", "tj");
     };
-    const QStringList byMouse = pressedOnce(freshTally, m_dialogs, setup, cell, button);
-    const QStringList byKey = pressedOnce(freshTally, m_dialogs, setup, cell, button, key);
-    QCOMPARE(byKey, byMouse);
-    // The press did something, or the two could agree on nothing.
-    QVERIFY(byKey != pressedOnce(freshTally, m_dialogs, setup, cell, button, u"F1"_s));
+    verifyKeyActsAsButton(freshTally, m_dialogs, setup, cell, key, button);
 }
 
 void TstTallyWindow::cellsAreNamedButtons_data()
@@ -737,12 +715,7 @@ void TstTallyWindow::cellsAreNamedButtons()
     QWidget *tj = m_shell.open("xmcs", "tj");
     QVERIFY(tj);
     clickAll(tj, setup);
-    QAccessibleInterface *button = accessible(tj->findChild<QWidget *>(cell));
-    QVERIFY(button);
-    QCOMPARE(button->role(), QAccessible::Button);
-    QCOMPARE(button->text(QAccessible::Name), name);
-    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(button->text(QAccessible::Name), nameAfterPress);
+    verifyPressedButton(tj->findChild<QWidget *>(cell), name, nameAfterPress);
     QCOMPARE(tj->findChild<QLabel *>(counter)->text(), count);
 
     // The command cells by their captions; the counters as Qt shows them.
