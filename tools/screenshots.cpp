@@ -12,6 +12,7 @@
 #include "model/applicationtitle.h"
 #include "model/datafolder.h"
 #include "predictor/backtestwindow.h"
+#include "support/cellkeys.h"
 #include "support/pointermove.h"
 #include "support/shellfixture.h"
 #include "ui/translations.h"
@@ -282,10 +283,24 @@ QWidget *ledgerBook(ShellFixture &shell)
     return book;
 }
 
+// The board worked from the keyboard: Tab into the cells, 07 and 19
+// struck out by typing "07 Space 19 Space", then 31 reached and left with
+// the focus frame.
+QWidget *mainWindowByKeyboard(ShellFixture &shell)
+{
+    QWidget *board = shell.window();
+    if (!activate(board))
+        return nullptr;
+    board->setFocus();
+    typeKeys(u"Tab 0 7 Space 1 9 Space 3 1");
+    return board;
+}
+
 // The board in 2026 (马年): 马 heads the five numbers 01 13 25 37 49, 49
 // keeping its place under 猴. Taken last, since the year stays chosen.
 QWidget *mainWindowIn2026(ShellFixture &shell)
 {
+    shell.window()->setFocus(); // no cell framed from the shot before
     shell.dialogs().answerTextInput(u"2026 马年"_s);
     shell.window()->findChild<QAction *>(u"yearTables"_s)->trigger();
     return shell.window();
@@ -299,12 +314,19 @@ struct Shot
 };
 
 const Shot kShots[] = {
-    {"main-window", mainWindow, 4000},           {"predictor-window", predictorWindow, 6000},
-    {"reference-window", referenceWindow, 1000}, {"tally-window", tallyWindow, 800},
-    {"tally-result", tallyResult, 800},          {"tail-tally", tailTally, 800},
-    {"zodiac-tally", zodiacTally, 800},          {"ledger-window", ledgerWindow, 1000},
-    {"backtest-window", backtestWindow, 3000},   {"ledger-chart", ledgerChart, 1500},
-    {"ledger-book", ledgerBook, 1000},           {"main-window-2026", mainWindowIn2026, 1000},
+    {"main-window", mainWindow, 4000},
+    {"predictor-window", predictorWindow, 6000},
+    {"reference-window", referenceWindow, 1000},
+    {"tally-window", tallyWindow, 800},
+    {"tally-result", tallyResult, 800},
+    {"tail-tally", tailTally, 800},
+    {"zodiac-tally", zodiacTally, 800},
+    {"ledger-window", ledgerWindow, 1000},
+    {"backtest-window", backtestWindow, 3000},
+    {"ledger-chart", ledgerChart, 1500},
+    {"ledger-book", ledgerBook, 1000},
+    {"main-window-keyboard", mainWindowByKeyboard, 1000},
+    {"main-window-2026", mainWindowIn2026, 1000},
 };
 
 bool save(QWidget *window, const QString &path)

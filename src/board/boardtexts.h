@@ -27,6 +27,8 @@ inline constexpr QStringView yearSuffix = u"年";
 inline constexpr QStringView yearOutOfRange = u"请输入1900到2100之间的年份";
 
 inline constexpr QStringView eliminated = u"×";
+// What a screen reader says after the caption of a cell that shows "×".
+inline constexpr QStringView spokenEliminated = u"已杀";
 inline constexpr QStringView historyStart = u"你已使用：";
 
 inline constexpr QStringView resetTitle = u"确定";

@@ -7,6 +7,8 @@
 #include "board/viewerwindow.h"
 #include "model/programsettings.h"
 #include "ui/appearance.h"
+#include "ui/cellaccessible.h"
+#include "ui/cellgrid.h"
 #include "ui/centring.h"
 #include "ui/clickablecell.h"
 #include "ui/commandcell.h"
@@ -92,6 +94,15 @@ ClickableCell *makeCell(const QString &name, const QString &text, const QColor &
     return cell;
 }
 
+// A cell shows `text`; a screen reader says its caption, and "已杀" after it
+// once it shows "×".
+void showCell(ClickableCell *cell, const QString &caption, const QString &text)
+{
+    cell->setText(text);
+    cell->setAccessibleName(
+        text == BoardText::eliminated ? spokenName(caption, BoardText::spokenEliminated) : caption);
+}
+
 } // namespace
 
 MainWindow::MainWindow(Dialogs &dialogs, DataFolder folder, WebSupportSource webSupport,
@@ -107,6 +118,7 @@ MainWindow::MainWindow(Dialogs &dialogs, DataFolder folder, WebSupportSource web
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
     createBoard();
+    fillCellGrid();
     createCategoryMenus();
     createExportMenu();
     createMoreMenu();
@@ -128,6 +140,8 @@ void MainWindow::createBoard()
     central->setMouseTracking(true);
     central->installEventFilter(this);
     setCentralWidget(central);
+    // Made before the cells, which follow it in the Tab chain.
+    m_cellGrid = new CellGrid(this);
 
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
@@ -214,9 +228,12 @@ void MainWindow::createControlRow(QGridLayout *grid)
     }
     grid->addLayout(hints, kLastNumberRow, 0, 1, monkeyColumn);
 
+    // The export button is made before the mode boxes, so that it joins the
+    // other cells in the Tab chain.
+    QWidget *exportButton = createExportButton();
     auto *controls = new QHBoxLayout;
     controls->addLayout(createModeBoxes());
-    controls->addWidget(createExportButton(), 1);
+    controls->addWidget(exportButton, 1);
     grid->addLayout(controls, kLastNumberRow, monkeyColumn + 1, 1, kSignCount - monkeyColumn - 1);
 }
 
@@ -276,6 +293,17 @@ QWidget *MainWindow::createBannerStrip()
     m_bannerAddress->setObjectName(QStringLiteral("Text1"));
     m_bannerAddress->hide();
     return m_bannerStrip;
+}
+
+// Tab enters the board at 鼠 first; refresh() gives the cells their names.
+void MainWindow::fillCellGrid()
+{
+    for (ClickableCell *cell : m_signCells)
+        m_cellGrid->add(cell);
+    for (LottoNumber n = kFirstNumber; n <= kLastNumber; ++n)
+        m_cellGrid->add(m_numberCells[n - 1], numberText(n));
+    m_cellGrid->add(m_exportButton);
+    refresh();
 }
 
 void MainWindow::createCategoryMenus()
@@ -401,9 +429,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::refresh()
 {
     for (LottoNumber n = kFirstNumber; n <= kLastNumber; ++n)
-        m_numberCells[n - 1]->setText(m_board.numberCellText(n));
+        showCell(m_numberCells[n - 1], numberText(n), m_board.numberCellText(n));
     for (ZodiacSign sign : kAllSigns)
-        m_signCells[int(sign)]->setText(m_board.signCellText(sign));
+        showCell(m_signCells[int(sign)], signCharacter(sign), m_board.signCellText(sign));
     m_history->setText(m_board.history());
 }
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 
+class CellGrid;
 class ClickableCell;
 class CommandCell;
 class Dialogs;
@@ -74,6 +75,7 @@ private:
     QWidget *createExportButton();
     QWidget *createHistoryLine();
     QWidget *createBannerStrip();
+    void fillCellGrid();
     void createCategoryMenus();
     void createExportMenu();
     void createMoreMenu();
@@ -96,6 +98,7 @@ private:
     bool m_yearChoiceUnsaved = false;
     BoardState m_board;
 
+    CellGrid *m_cellGrid = nullptr;
     QGridLayout *m_boardGrid = nullptr;
     std::array<ClickableCell *, kNumberCount> m_numberCells{};
     std::array<ClickableCell *, kSignCount> m_signCells{};

@@ -3,6 +3,8 @@
 #include "tally/tallycells.h"
 #include "tally/tallytexts.h"
 #include "ui/appearance.h"
+#include "ui/cellaccessible.h"
+#include "ui/cellgrid.h"
 #include "ui/centring.h"
 #include "ui/commandcell.h"
 #include "ui/windowstacking.h"
@@ -65,7 +67,8 @@ void HandTallyWindow::createCells(QGridLayout *grid, Kind kind)
 {
     const bool whiteOnHover = kind == Kind::Tails;
     const auto cells = m_tally.cells();
-    QList<CommandCell *> created;
+    // Made before the cells, which follow it in the Tab chain.
+    auto *keys = new CellGrid(this);
     for (int i = 0; i < int(cells.size()); ++i) {
         auto *cell =
             new CommandCell(cells[i].label.toString(), QColor(TallyColour::background), this);
@@ -79,11 +82,13 @@ void HandTallyWindow::createCells(QGridLayout *grid, Kind kind)
                 [this, i](Qt::MouseButton button) { press(i, button); });
         if (whiteOnHover)
             cell->setHoverColour(QColor(TallyColour::white));
-        created.append(cell);
+        m_cells.append(cell);
+        // A tail is reached by typing its label ("07").
+        keys->add(cell, kind == Kind::Tails ? cells[i].label.toString() : QString());
         grid->addWidget(cell, 0, i);
     }
     if (whiteOnHover)
-        restCellsOnFreeArea(this, created);
+        restCellsOnFreeArea(this, m_cells);
 }
 
 void HandTallyWindow::createCounters(QGridLayout *grid)
@@ -96,6 +101,7 @@ void HandTallyWindow::createCounters(QGridLayout *grid)
         setColour(counter, QPalette::WindowText, Qt::red);
         m_counters.append(counter);
         grid->addWidget(counter, 1, i);
+        showCounter(i);
     }
 }
 
@@ -117,6 +123,11 @@ QLayout *HandTallyWindow::createControls()
     m_keepOnTop->setObjectName(QStringLiteral("Check1"));
     connect(m_keepOnTop, &QCheckBox::toggled, this, [this](bool on) { setKeptOnTop(this, on); });
 
+    // The summary box keeps Tab for itself (a Tab there is typed into it), so
+    // it comes last: Tab from the cells reaches "查看" first, and Shift+Tab
+    // from there goes back to the cells.
+    setTabOrder(m_keepOnTop, m_text);
+
     auto *controls = new QHBoxLayout;
     controls->addWidget(show);
     controls->addWidget(m_keepOnTop);
@@ -127,7 +138,17 @@ QLayout *HandTallyWindow::createControls()
 void HandTallyWindow::press(int index, Qt::MouseButton button)
 {
     m_tally.press(index, button);
-    m_counters[index]->setText(m_tally.counterText(index));
+    showCounter(index);
+}
+
+// The counter below the cell, and the cell's name for a screen reader, which
+// carries the count: "07 3次", "鼠 3次".
+void HandTallyWindow::showCounter(int index)
+{
+    const QString &count = m_tally.counterText(index);
+    m_counters[index]->setText(count);
+    m_cells[index]->setAccessibleName(
+        spokenName(m_tally.cells()[index].label, count, TallyText::spokenTimes));
 }
 
 void HandTallyWindow::showSummary()

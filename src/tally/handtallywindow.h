@@ -11,6 +11,7 @@
 #include <QList>
 #include <QWidget>
 
+class CommandCell;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -32,9 +33,11 @@ private:
     QLayout *createControls();
 
     void press(int index, Qt::MouseButton button);
+    void showCounter(int index);
     void showSummary();
 
     HandTally m_tally;
+    QList<CommandCell *> m_cells;
     QList<QLabel *> m_counters;
     QPlainTextEdit *m_text = nullptr;
     QCheckBox *m_keepOnTop = nullptr;

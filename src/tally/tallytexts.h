@@ -20,6 +20,9 @@ inline constexpr QStringView output = u"结果输出";
 inline constexpr QStringView clearTitle = u"确定";
 inline constexpr QStringView clearQuestion = u"你真的想清零吗，这样会丢失数据！！";
 inline constexpr QStringView zero = u"0";
+// What a screen reader says after a counted cell's caption and its count:
+// "07 3次".
+inline constexpr QStringView spokenTimes = u"次";
 
 // The output and its boxes.
 inline constexpr QStringView outputProgress = u"正在输出，请稍候......";

@@ -6,6 +6,8 @@
 #include "tally/tallyresultwindow.h"
 #include "tally/tallytexts.h"
 #include "ui/appearance.h"
+#include "ui/cellaccessible.h"
+#include "ui/cellgrid.h"
 #include "ui/centring.h"
 #include "ui/clickablecell.h"
 #include "ui/commandcell.h"
@@ -56,7 +58,9 @@ TallyWindow::TallyWindow(Dialogs &dialogs, DataFolder folder, const NumberTables
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_dialogs(dialogs), m_folder(std::move(folder)), m_board(tables)
+      m_dialogs(dialogs), m_folder(std::move(folder)), m_board(tables),
+      // Made before the cells, which follow it in the Tab chain.
+      m_grid(new CellGrid(this))
 {
     setObjectName(QStringLiteral("tj"));
     setWindowTitle(TallyText::boardTitle.toString());
@@ -92,8 +96,10 @@ QGridLayout *TallyWindow::createNumberGrid()
         cell->setMinimumSize(38, 22);
         connect(cell, &ClickableCell::pressed, this, [this, n](Qt::MouseButton button) {
             m_board.pressNumber(n, button);
-            m_counters[n - kFirstNumber]->setText(m_board.counterText(n));
+            showCounter(n);
         });
+        m_numberCells[n - kFirstNumber] = cell;
+        m_grid->add(cell, numberText(n));
 
         auto *counter = new QLabel(this);
         counter->setObjectName(TallyBoard::counterName(n));
@@ -138,6 +144,7 @@ QGridLayout *TallyWindow::createCategoryCells()
                 clickCategory(cell);
         });
         m_cells.append(widget);
+        m_grid->add(widget);
         grid->addWidget(widget, row, column++);
     }
     return grid;
@@ -145,6 +152,29 @@ QGridLayout *TallyWindow::createCategoryCells()
 
 QLayout *TallyWindow::createControls()
 {
+    // The command cells are made first, so that they join the other cells in
+    // the Tab chain.
+    const auto command = [this](QStringView name, QStringView caption) {
+        auto *cell = new CommandCell(caption.toString(), QColor(TallyColour::background), this);
+        cell->setObjectName(name.toString());
+        cell->setHoverColour(hoverColour(TallyControl::commandHover));
+        cell->setMinimumSize(76, 26);
+        cell->setCursor(Qt::PointingHandCursor);
+        m_cells.append(cell);
+        m_grid->add(cell);
+        return cell;
+    };
+    CommandCell *clear = command(TallyControl::clearAll, TallyText::clearAll);
+    connect(clear, &ClickableCell::clicked, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            confirmClear();
+    });
+    CommandCell *out = command(TallyControl::output, TallyText::output);
+    connect(out, &ClickableCell::clicked, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            output();
+    });
+
     m_stayOnTop = new QCheckBox(TallyText::stayOnTop.toString(), this);
     m_stayOnTop->setObjectName(TallyControl::stayOnTop.toString());
     connect(m_stayOnTop, &QCheckBox::toggled, this, [this](bool on) {
@@ -164,26 +194,6 @@ QLayout *TallyWindow::createControls()
         m_board.setMode(undo ? TallyBoard::Mode::Undo : TallyBoard::Mode::Count);
     });
 
-    const auto command = [this](QStringView name, QStringView caption) {
-        auto *cell = new CommandCell(caption.toString(), QColor(TallyColour::background), this);
-        cell->setObjectName(name.toString());
-        cell->setHoverColour(hoverColour(TallyControl::commandHover));
-        cell->setMinimumSize(76, 26);
-        cell->setCursor(Qt::PointingHandCursor);
-        m_cells.append(cell);
-        return cell;
-    };
-    CommandCell *clear = command(TallyControl::clearAll, TallyText::clearAll);
-    connect(clear, &ClickableCell::clicked, this, [this](Qt::MouseButton button) {
-        if (button == Qt::LeftButton)
-            confirmClear();
-    });
-    CommandCell *out = command(TallyControl::output, TallyText::output);
-    connect(out, &ClickableCell::clicked, this, [this](Qt::MouseButton button) {
-        if (button == Qt::LeftButton)
-            output();
-    });
-
     auto *row = new QHBoxLayout;
     row->setSpacing(12);
     row->addWidget(m_stayOnTop);
@@ -195,10 +205,20 @@ QLayout *TallyWindow::createControls()
     return row;
 }
 
+// The counter below the number, and the number's name for a screen reader,
+// which carries the count: "07 3次".
+void TallyWindow::showCounter(LottoNumber n)
+{
+    const QString &count = m_board.counterText(n);
+    m_counters[n - kFirstNumber]->setText(count);
+    m_numberCells[n - kFirstNumber]->setAccessibleName(
+        spokenName(numberText(n), count, TallyText::spokenTimes));
+}
+
 void TallyWindow::refresh()
 {
     for (LottoNumber n = kFirstNumber; n <= kLastNumber; ++n)
-        m_counters[n - kFirstNumber]->setText(m_board.counterText(n));
+        showCounter(n);
 }
 
 void TallyWindow::clickCategory(const TallyCell &cell)

@@ -14,6 +14,8 @@
 
 #include <array>
 
+class CellGrid;
+class ClickableCell;
 class CommandCell;
 class Dialogs;
 class QCheckBox;
@@ -40,6 +42,7 @@ private:
     QGridLayout *createCategoryCells();
     QLayout *createControls();
 
+    void showCounter(LottoNumber n);
     void refresh();
     void clickCategory(const TallyCell &cell);
     void confirmClear();
@@ -50,6 +53,8 @@ private:
     DataFolder m_folder;
     TallyBoard m_board;
 
+    CellGrid *m_grid = nullptr;
+    std::array<ClickableCell *, kNumberCount> m_numberCells{};
     std::array<QLabel *, kNumberCount> m_counters{};
     QList<CommandCell *> m_cells;
     QRadioButton *m_countMode = nullptr;

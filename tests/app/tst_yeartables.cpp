@@ -1,6 +1,7 @@
 #include "model/lunaryear.h"
 #include "model/numbertables.h"
 #include "predictor/predictorformula.h"
+#include "support/cellkeys.h"
 #include "support/shellfixture.h"
 
 #include <QAction>
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void yearBox();
     void theChoiceIsReadBackAtStart();
     void board();
+    void boardKeysAndNames();
     void numberTally();
     void ledgerAssistedInput();
     void predictorUsesTheYearOfEachRun();
@@ -181,6 +183,27 @@ void TstYearTables::board()
     QCOMPARE(viewer->findChild<QPlainTextEdit *>(u"txtout"_s)->toPlainText(),
              u"本期特码预测范围共有3个：13,49,07,"_s);
     viewer->close();
+}
+
+void TstYearTables::boardKeysAndNames()
+{
+    auto *seven = main()->findChild<QLabel *>(u"Label7"_s);
+    QTest::mousePress(seven, Qt::LeftButton);
+    QCOMPARE(accessible(seven)->text(QAccessible::Name), u"07 已杀"_s);
+    choose(u"2026"_s);
+    QCOMPARE(accessible(seven)->text(QAccessible::Name), u"07"_s); // the board starts afresh
+
+    // The arrows follow the year's places: 07 under 鼠 at the left edge,
+    // 10 under 鸡 with 09 under 狗 to its right.
+    QVERIFY(activate(main()));
+    seven->setFocus(Qt::TabFocusReason);
+    typeKeys(u"Left");
+    QCOMPARE(focusedName(), u"Label7"_s);
+    typeKeys(u"1 0 Right");
+    QCOMPARE(focusedName(), u"Label9"_s);
+    typeKeys(u"Space");
+    QCOMPARE(accessible(main()->findChild<QLabel *>(u"Label9"_s))->text(QAccessible::Name),
+             u"09 已杀"_s);
 }
 
 void TstYearTables::numberTally()

@@ -1,5 +1,6 @@
 #include "board/mainwindow.h"
 #include "board/viewerwindow.h"
+#include "support/cellkeys.h"
 #include "support/pointermove.h"
 #include "support/shellfixture.h"
 
@@ -17,6 +18,8 @@
 #include <QWindow>
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -59,6 +62,13 @@ private Q_SLOTS:
     void entryFailure_data();
     void entryFailure();
     void predictorEntryLeavesBoardVisible();
+    void keysMoveTheFocus_data();
+    void keysMoveTheFocus();
+    void tabEntersAndLeavesTheBoard();
+    void keysActAsButtons_data();
+    void keysActAsButtons();
+    void cellsAreNamedButtons_data();
+    void cellsAreNamedButtons();
 
 private:
     QLabel *label(const char *name) const
@@ -513,6 +523,147 @@ void TstMainWindow::predictorEntryLeavesBoardVisible()
     QCOMPARE(ShellFixture::quitRequestCount([this] { m_shell.window()->close(); }), 0);
     QVERIFY(predictor->isVisible());
     QCOMPARE(ShellFixture::quitRequestCount([predictor] { predictor->close(); }), 1);
+}
+
+void TstMainWindow::keysMoveTheFocus_data()
+{
+    QTest::addColumn<QString>("start"); // the cell focused first; none: the window
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("focused");
+
+    QTest::newRow("Tab enters at 鼠") << u""_s << u"Tab"_s << u"Label112"_s;
+    QTest::newRow("Right from 07 under 虎 to 06 under 兔")
+        << u"Label7"_s << u"Right"_s << u"Label6"_s;
+    QTest::newRow("Left from 07 to 08 under 牛") << u"Label7"_s << u"Left"_s << u"Label8"_s;
+    QTest::newRow("Up from 07 to 虎") << u"Label7"_s << u"Up"_s << u"Label102"_s;
+    QTest::newRow("Down from 鼠 to 09") << u"Label112"_s << u"Down"_s << u"Label9"_s;
+    QTest::newRow("Down from 37 to 49 alone in its row")
+        << u"Label37"_s << u"Down"_s << u"Label49"_s;
+    QTest::newRow("Right from 49 to the export button")
+        << u"Label49"_s << u"Right"_s << u"Label54"_s;
+    QTest::newRow("Left from the export button to 49") << u"Label54"_s << u"Left"_s << u"Label49"_s;
+    QTest::newRow("Right at the end of a row stays") << u"Label10"_s << u"Right"_s << u"Label10"_s;
+    QTest::newRow("Down at the foot of a column stays")
+        << u"Label45"_s << u"Down"_s << u"Label45"_s;
+    QTest::newRow("Left from 49 stays: the hints are no cells")
+        << u"Label49"_s << u"Left"_s << u"Label49"_s;
+    QTest::newRow("0 7 to 07") << u"Label112"_s << u"0 7"_s << u"Label7"_s;
+    QTest::newRow("4 9 to 49") << u"Label112"_s << u"4 9"_s << u"Label49"_s;
+    QTest::newRow("a struck-out number by its digits")
+        << u"Label112"_s << u"0 7 Space Right 0 7"_s << u"Label7"_s;
+    QTest::newRow("a pair starts afresh after a pair")
+        << u"Label112"_s << u"0 7 1 9"_s << u"Label19"_s;
+    QTest::newRow("5 0 is no number: the focus stays")
+        << u"Label112"_s << u"5 0"_s << u"Label112"_s;
+    QTest::newRow("another key drops a first digit")
+        << u"Label112"_s << u"0 Right 1 2"_s << u"Label12"_s;
+}
+
+void TstMainWindow::keysMoveTheFocus()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, focused);
+
+    QVERIFY(activate(m_shell.window()));
+    if (!start.isEmpty())
+        label(qPrintable(start))->setFocus(Qt::TabFocusReason);
+    typeKeys(keys);
+    QCOMPARE(focusedName(), focused);
+}
+
+void TstMainWindow::tabEntersAndLeavesTheBoard()
+{
+    verifyTabWalk(m_shell.window(), u"Label7"_s,
+                  {u"Label112"_s, u"0 6"_s, u"Label6"_s, u"Check1"_s});
+}
+
+void TstMainWindow::keysActAsButtons_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<Qt::MouseButton>("button");
+
+    const QStringList none;
+    QTest::newRow("Space strikes out 07") << none << u"Label7"_s << u"Space"_s << Qt::LeftButton;
+    QTest::newRow("Return on 猴 strikes out its numbers")
+        << none << u"Label108"_s << u"Return"_s << Qt::LeftButton;
+    QTest::newRow("Enter on 鼠 with 杀肖 strikes out the sign")
+        << QStringList{u"Check"_s} << u"Label112"_s << u"Enter"_s << Qt::LeftButton;
+    QTest::newRow("Delete restores 07")
+        << QStringList{u"Label7"_s} << u"Label7"_s << u"Delete"_s << Qt::RightButton;
+    QTest::newRow("Backspace on 猴 restores its numbers and the sign")
+        << QStringList{u"Check"_s, u"Label108"_s, u"Check"_s, u"Label108"_s, u"Label1"_s}
+        << u"Label108"_s << u"Backspace"_s << Qt::RightButton;
+    QTest::newRow("Space on the export button exports")
+        << QStringList{u"Label7"_s, u"Label8"_s} << u"Label54"_s << u"Space"_s << Qt::LeftButton;
+}
+
+void TstMainWindow::keysActAsButtons()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, cell);
+    QFETCH(QString, key);
+    QFETCH(Qt::MouseButton, button);
+
+    // Each on a program started afresh.
+    const auto freshBoard = [this]() -> QWidget * {
+        m_shell.tearDown();
+        return m_shell.setUp() ? m_shell.window() : nullptr;
+    };
+    verifyKeyActsAsButton(freshBoard, m_dialogs, setup, cell, key, button);
+}
+
+void TstMainWindow::cellsAreNamedButtons_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("nameAfterPress");
+    QTest::addColumn<QString>("control"); // what the press changed
+    QTest::addColumn<QString>("shows");
+
+    const QStringList none;
+    QTest::newRow("07") << none << u"Label7"_s << u"07"_s << u"07 已杀"_s << u"Label7"_s << u"×"_s;
+    QTest::newRow("07 after the right button")
+        << QStringList{u"Label7"_s, u"Label7:R"_s} << u"Label7"_s << u"07"_s << u"07 已杀"_s
+        << u"Label7"_s << u"×"_s;
+    QTest::newRow("猴 keeps its name, its numbers are struck out")
+        << none << u"Label108"_s << u"猴"_s << u"猴"_s << u"Label49"_s << u"×"_s;
+    QTest::newRow("鼠 with 杀肖") << QStringList{u"Check"_s} << u"Label112"_s << u"鼠"_s
+                                  << u"鼠 已杀"_s << u"Label112"_s << u"×"_s;
+    QTest::newRow("the export button by its caption")
+        << QStringList{u"Label8"_s} << u"Label54"_s << u"点击查看结果"_s << u"点击查看结果"_s
+        << u"txtout"_s << u"本期特码预测范围共有48个：20,32,44,07,"_s;
+}
+
+void TstMainWindow::cellsAreNamedButtons()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, cell);
+    QFETCH(QString, name);
+    QFETCH(QString, nameAfterPress);
+    QFETCH(QString, control);
+    QFETCH(QString, shows);
+
+    clickAll(m_shell.window(), setup);
+    verifyPressedButton(label(qPrintable(cell)), name, nameAfterPress);
+    // The press did what the left button does.
+    QWidget *window = ShellFixture::visibleTopLevel(cell == u"Label54" ? "txt" : "xm");
+    QVERIFY(window);
+    auto *changed = window->findChild<QWidget *>(control);
+    QVERIFY(changed);
+    if (auto *text = qobject_cast<QPlainTextEdit *>(changed))
+        QVERIFY2(text->toPlainText().startsWith(shows), qPrintable(text->toPlainText()));
+    else
+        QCOMPARE(qobject_cast<QLabel *>(changed)->text(), shows);
+
+    // The history line and the check boxes are what Qt makes of them.
+    QCOMPARE(accessible(label("Label52"))->role(), QAccessible::StaticText);
+    QCOMPARE(accessible(label("Label52"))->text(QAccessible::Name), label("Label52")->text());
+    QCOMPARE(accessible(m_shell.window()->findChild<QCheckBox *>(QStringLiteral("Check")))->role(),
+             QAccessible::CheckBox);
 }
 
 QTEST_MAIN(TstMainWindow)

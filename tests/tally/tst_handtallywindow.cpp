@@ -1,3 +1,4 @@
+#include "support/cellkeys.h"
 #include "support/pointermove.h"
 #include "support/shellfixture.h"
 #include "tallytesting.h"
@@ -24,6 +25,14 @@ private Q_SLOTS:
     void handTallyHover();
     void stayOnTop_data();
     void stayOnTop();
+    void keysMoveTheFocus_data();
+    void keysMoveTheFocus();
+    void tabEntersAndLeavesTheCells_data();
+    void tabEntersAndLeavesTheCells();
+    void keysActAsButtons_data();
+    void keysActAsButtons();
+    void cellsAreNamedButtons_data();
+    void cellsAreNamedButtons();
 
 private:
     ShellFixture m_shell;
@@ -191,6 +200,138 @@ void TstHandTallyWindow::stayOnTop()
     QWidget *w = m_shell.open(entry, window);
     QVERIFY(w);
     verifyStayOnTop(w, QStringLiteral("Check1"));
+}
+
+void TstHandTallyWindow::keysMoveTheFocus_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("focused");
+
+    QTest::newRow("Form10: Right from 00 to 01")
+        << u"wxtj"_s << u"Form10"_s << u"Label12"_s << u"Right"_s << u"Label22"_s;
+    QTest::newRow("Form10: Left from 00 stays")
+        << u"wxtj"_s << u"Form10"_s << u"Label12"_s << u"Left"_s << u"Label12"_s;
+    QTest::newRow("Form10: Down from 05 stays, a counter is no cell")
+        << u"wxtj"_s << u"Form10"_s << u"Label18"_s << u"Down"_s << u"Label18"_s;
+    QTest::newRow("Form10: 0 7 to 07")
+        << u"wxtj"_s << u"Form10"_s << u"Label12"_s << u"0 7"_s << u"Label16"_s;
+    QTest::newRow("Form10: 0 0 to 00")
+        << u"wxtj"_s << u"Form10"_s << u"Label14"_s << u"0 0"_s << u"Label12"_s;
+    QTest::newRow("Form10: 1 7 is no tail")
+        << u"wxtj"_s << u"Form10"_s << u"Label12"_s << u"1 7"_s << u"Label12"_s;
+    QTest::newRow("form11: Right from 狗 to 猪")
+        << u"sxtj"_s << u"form11"_s << u"Label10"_s << u"Right"_s << u"Label13"_s;
+    QTest::newRow("form11: Left from 牛 to 鼠")
+        << u"sxtj"_s << u"form11"_s << u"Label22"_s << u"Left"_s << u"Label12"_s;
+    QTest::newRow("form11: digits lead nowhere")
+        << u"sxtj"_s << u"form11"_s << u"Label12"_s << u"0 7"_s << u"Label12"_s;
+}
+
+void TstHandTallyWindow::keysMoveTheFocus()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, window);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, focused);
+
+    QWidget *w = m_shell.open(entry, window);
+    QVERIFY(w);
+    QVERIFY(activate(w));
+    w->findChild<QWidget *>(start)->setFocus(Qt::TabFocusReason);
+    typeKeys(keys);
+    QCOMPARE(focusedName(), focused);
+}
+
+void TstHandTallyWindow::tabEntersAndLeavesTheCells_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("tail tally") << u"wxtj"_s << u"Form10"_s;
+    QTest::newRow("zodiac tally") << u"sxtj"_s << u"form11"_s;
+}
+
+void TstHandTallyWindow::tabEntersAndLeavesTheCells()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, window);
+
+    QWidget *w = m_shell.open(entry, window);
+    QVERIFY(w);
+    // On to "查看"; the summary box, which keeps Tab, comes last.
+    verifyTabWalk(w, u"Label22"_s, {u"Label12"_s, u"Right"_s, u"Label22"_s, u"Command1"_s});
+    typeKeys(u"Tab Tab Tab");
+    QCOMPARE(focusedName(), u"Text1"_s);
+}
+
+void TstHandTallyWindow::keysActAsButtons_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<Qt::MouseButton>("button");
+
+    QTest::newRow("Form10: Space raises 07")
+        << u"wxtj"_s << u"Form10"_s << u"Label16"_s << u"Space"_s << Qt::LeftButton;
+    QTest::newRow("Form10: Backspace lowers 00")
+        << u"wxtj"_s << u"Form10"_s << u"Label12"_s << u"Backspace"_s << Qt::RightButton;
+    QTest::newRow("form11: Return raises 猪")
+        << u"sxtj"_s << u"form11"_s << u"Label13"_s << u"Return"_s << Qt::LeftButton;
+    QTest::newRow("form11: Delete lowers 鼠")
+        << u"sxtj"_s << u"form11"_s << u"Label12"_s << u"Delete"_s << Qt::RightButton;
+}
+
+void TstHandTallyWindow::keysActAsButtons()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, window);
+    QFETCH(QString, cell);
+    QFETCH(QString, key);
+    QFETCH(Qt::MouseButton, button);
+
+    // Each on a window opened afresh.
+    const auto fresh = [&] {
+        m_shell.closeOthers();
+        return m_shell.open(entry, window);
+    };
+    verifyKeyActsAsButton(fresh, m_shell.dialogs(), {}, cell, key, button);
+}
+
+void TstHandTallyWindow::cellsAreNamedButtons_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("nameAfterPress");
+    QTest::addColumn<QString>("counter");
+
+    QTest::newRow("Form10: 07") << u"wxtj"_s << u"Form10"_s << u"Label16"_s << u"07 0次"_s
+                                << u"07 1次"_s << u"Label7"_s;
+    QTest::newRow("form11: 猪") << u"sxtj"_s << u"form11"_s << u"Label13"_s << u"猪 0次"_s
+                                << u"猪 1次"_s << u"Label23"_s;
+}
+
+void TstHandTallyWindow::cellsAreNamedButtons()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, window);
+    QFETCH(QString, cell);
+    QFETCH(QString, name);
+    QFETCH(QString, nameAfterPress);
+    QFETCH(QString, counter);
+
+    QWidget *w = m_shell.open(entry, window);
+    QVERIFY(w);
+    verifyPressedButton(w->findChild<QWidget *>(cell), name, nameAfterPress);
+    QCOMPARE(w->findChild<QLabel *>(counter)->text(), u"1"_s);
+    // A right press names the count it leaves.
+    QTest::mousePress(w->findChild<QWidget *>(cell), Qt::RightButton);
+    QCOMPARE(accessible(w->findChild<QWidget *>(cell))->text(QAccessible::Name), name);
 }
 
 QTEST_MAIN(TstHandTallyWindow)

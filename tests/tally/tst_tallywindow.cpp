@@ -1,3 +1,4 @@
+#include "support/cellkeys.h"
 #include "support/pointermove.h"
 #include "support/shellfixture.h"
 #include "tallytesting.h"
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <functional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -74,6 +77,13 @@ private Q_SLOTS:
     void resultReadFailure_data();
     void resultReadFailure();
     void reopenedTallyStartsAfresh();
+    void keysMoveTheFocus_data();
+    void keysMoveTheFocus();
+    void tabEntersAndLeavesTheCells();
+    void keysActAsButtons_data();
+    void keysActAsButtons();
+    void cellsAreNamedButtons_data();
+    void cellsAreNamedButtons();
 
 private:
     QString filePath(int count) const
@@ -582,6 +592,139 @@ void TstTallyWindow::reopenedTallyStartsAfresh()
     QVERIFY(tj->findChild<QAbstractButton *>(QStringLiteral("Option1"))->isChecked());
     QVERIFY(!tj->findChild<QAbstractButton *>(QStringLiteral("mnustayontop2"))->isChecked());
     QVERIFY(!tj->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+void TstTallyWindow::keysMoveTheFocus_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("focused");
+
+    QTest::newRow("Tab enters at 09") << QString() << u"Tab"_s << u"number09"_s;
+    QTest::newRow("Right from 08 to 49 at the row's end")
+        << u"number08"_s << u"Right"_s << u"number49"_s;
+    QTest::newRow("Down from 09 to 21 over the counter")
+        << u"number09"_s << u"Down"_s << u"number21"_s;
+    QTest::newRow("Left from 13 to 24") << u"number13"_s << u"Left"_s << u"number24"_s;
+    QTest::newRow("Down from 45 to 单") << u"number45"_s << u"Down"_s << u"cellOdd"_s;
+    QTest::newRow("Up from 单 to 45") << u"cellOdd"_s << u"Up"_s << u"number45"_s;
+    QTest::newRow("Down from 单 to 龙") << u"cellOdd"_s << u"Down"_s << u"cellDragon"_s;
+    QTest::newRow("Right at the end of row A stays")
+        << u"cellRabbit"_s << u"Right"_s << u"cellRabbit"_s;
+    QTest::newRow("Right from 全部清零 to 结果输出") << u"Label98"_s << u"Right"_s << u"Label99"_s;
+    QTest::newRow("Left from 全部清零 stays: the modes are no cells")
+        << u"Label98"_s << u"Left"_s << u"Label98"_s;
+    QTest::newRow("0 7 to 07") << u"cellOdd"_s << u"0 7"_s << u"number07"_s;
+    QTest::newRow("4 9 to 49") << u"number09"_s << u"4 9"_s << u"number49"_s;
+    QTest::newRow("6 0 is no number: the focus stays")
+        << u"number09"_s << u"6 0"_s << u"number09"_s;
+}
+
+void TstTallyWindow::keysMoveTheFocus()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, focused);
+
+    QWidget *tj = m_shell.open("xmcs", "tj");
+    QVERIFY(tj);
+    QVERIFY(activate(tj));
+    if (!start.isEmpty())
+        tj->findChild<QWidget *>(start)->setFocus(Qt::TabFocusReason);
+    typeKeys(keys);
+    QCOMPARE(focusedName(), focused);
+}
+
+void TstTallyWindow::tabEntersAndLeavesTheCells()
+{
+    QWidget *tj = m_shell.open("xmcs", "tj");
+    QVERIFY(tj);
+    // 单 cyan from the click, and framed on top of it.
+    verifyTabWalk(tj, u"cellOdd"_s,
+                  {u"number09"_s, u"4 5 Down"_s, u"cellOdd"_s, u"mnustayontop2"_s});
+}
+
+void TstTallyWindow::keysActAsButtons_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<Qt::MouseButton>("button");
+
+    const QStringList none;
+    QTest::newRow("Space raises 07") << none << u"number07"_s << u"Space"_s << Qt::LeftButton;
+    QTest::newRow("Delete lowers 07") << none << u"number07"_s << u"Delete"_s << Qt::RightButton;
+    QTest::newRow("Return on 合6 counts its five and turns it cyan")
+        << none << u"cellDigitSum6"_s << u"Return"_s << Qt::LeftButton;
+    QTest::newRow("Enter on 猴 in undo mode lowers its five")
+        << QStringList{u"Option2"_s} << u"cellMonkey"_s << u"Enter"_s << Qt::LeftButton;
+    QTest::newRow("Backspace on 小数 only turns it cyan")
+        << none << u"cellSmall"_s << u"Backspace"_s << Qt::RightButton;
+    QTest::newRow("Space on 全部清零 asks first")
+        << QStringList{u"number07"_s} << u"Label98"_s << u"Space"_s << Qt::LeftButton;
+}
+
+void TstTallyWindow::keysActAsButtons()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, cell);
+    QFETCH(QString, key);
+    QFETCH(Qt::MouseButton, button);
+
+    // Each on a tally window opened afresh.
+    const auto freshTally = [this] {
+        m_shell.closeOthers();
+        return m_shell.open("xmcs", "tj");
+    };
+    verifyKeyActsAsButton(freshTally, m_dialogs, setup, cell, key, button);
+}
+
+void TstTallyWindow::cellsAreNamedButtons_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("nameAfterPress");
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<QString>("count");
+
+    const QStringList none;
+    QTest::newRow("07 with its count")
+        << none << u"number07"_s << u"07 0次"_s << u"07 1次"_s << u"Label7"_s << u"1"_s;
+    QTest::newRow("07 after two right presses")
+        << QStringList{u"number07:R"_s, u"number07:R"_s} << u"number07"_s << u"07 -2次"_s
+        << u"07 -1次"_s << u"Label7"_s << u"-1"_s;
+    QTest::newRow("49 after 单, in undo mode")
+        << QStringList{u"cellOdd"_s, u"Option2"_s} << u"number49"_s << u"49 1次"_s << u"49 2次"_s
+        << u"Label49"_s << u"2"_s;
+    QTest::newRow("单 by its caption")
+        << none << u"cellOdd"_s << u"单"_s << u"单"_s << u"Label49"_s << u"1"_s;
+    QTest::newRow("合13 by its caption") << QStringList{u"Option2"_s} << u"cellDigitSum13"_s
+                                         << u"合13"_s << u"合13"_s << u"Label49"_s << u"-1"_s;
+}
+
+void TstTallyWindow::cellsAreNamedButtons()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, cell);
+    QFETCH(QString, name);
+    QFETCH(QString, nameAfterPress);
+    QFETCH(QString, counter);
+    QFETCH(QString, count);
+
+    QWidget *tj = m_shell.open("xmcs", "tj");
+    QVERIFY(tj);
+    clickAll(tj, setup);
+    verifyPressedButton(tj->findChild<QWidget *>(cell), name, nameAfterPress);
+    QCOMPARE(tj->findChild<QLabel *>(counter)->text(), count);
+
+    // The command cells by their captions; the counters as Qt shows them.
+    for (const QString &command : {u"Label98"_s, u"Label99"_s}) {
+        auto *commandCell = tj->findChild<QLabel *>(command);
+        QCOMPARE(accessible(commandCell)->role(), QAccessible::Button);
+        QCOMPARE(accessible(commandCell)->text(QAccessible::Name), commandCell->text());
+    }
+    QCOMPARE(accessible(tj->findChild<QLabel *>(counter))->role(), QAccessible::StaticText);
 }
 
 QTEST_MAIN(TstTallyWindow)

@@ -1,6 +1,9 @@
+#include "support/cellkeys.h"
 #include "support/pointermove.h"
 #include "ui/appearance.h"
+#include "ui/cellgrid.h"
 #include "ui/centring.h"
+#include "ui/clickablecell.h"
 #include "ui/commandcell.h"
 #include "ui/handover.h"
 #include "ui/translations.h"
@@ -10,6 +13,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QOpenGLContext>
 #include <QPushButton>
@@ -44,6 +49,9 @@ private Q_SLOTS:
     void handOverAlongAChain();
     void commandCellColours();
     void pressAndClickAreTold();
+    void keysPressAsButtons_data();
+    void keysPressAsButtons();
+    void gridCellsLookAsBefore();
     void centredFramePosition_data();
     void centredFramePosition();
     void centredOnTheScreen();
@@ -165,6 +173,86 @@ void TstSharedPieces::pressAndClickAreTold()
     QTest::mouseRelease(&cell, Qt::RightButton);
     QCOMPARE(clicked.size(), 1);
     QCOMPARE(pressed.size(), 2);
+}
+
+void TstSharedPieces::keysPressAsButtons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("held");  // the key's repeat while it is held down
+    QTest::addColumn<int>("button"); // 0 for none
+
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("Space is the left button")
+        << int(Qt::Key_Space) << none << false << int(Qt::LeftButton);
+    QTest::newRow("Return is the left button")
+        << int(Qt::Key_Return) << none << false << int(Qt::LeftButton);
+    QTest::newRow("keypad Enter is the left button")
+        << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false
+        << int(Qt::LeftButton);
+    QTest::newRow("Delete is the right button")
+        << int(Qt::Key_Delete) << none << false << int(Qt::RightButton);
+    QTest::newRow("Shift+Backspace is the right button")
+        << int(Qt::Key_Backspace) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false
+        << int(Qt::RightButton);
+    QTest::newRow("Ctrl+Space is left to the shortcuts")
+        << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ControlModifier) << false << 0;
+    QTest::newRow("a held Space presses once") << int(Qt::Key_Space) << none << true << 0;
+    QTest::newRow("a letter presses nothing") << int(Qt::Key_A) << none << false << 0;
+}
+
+void TstSharedPieces::keysPressAsButtons()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, held);
+    QFETCH(int, button);
+
+    ClickableCell cell(QStringLiteral("07"));
+    QSignalSpy pressed(&cell, &ClickableCell::pressed);
+    QSignalSpy clicked(&cell, &ClickableCell::clicked);
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), held);
+    QApplication::sendEvent(&cell, &event);
+    // A key is a press and a click, as a button going down and up.
+    QCOMPARE(pressed.size(), button ? 1 : 0);
+    QCOMPARE(clicked.size(), button ? 1 : 0);
+    if (button) {
+        QCOMPARE(int(pressed.first().first().value<Qt::MouseButton>()), button);
+        QCOMPARE(int(clicked.first().first().value<Qt::MouseButton>()), button);
+    }
+}
+
+void TstSharedPieces::gridCellsLookAsBefore()
+{
+    // Two like cells, one in a grid and one not, and a control to Tab to.
+    QWidget window;
+    auto *grid = new CellGrid(&window);
+    auto *row = new QHBoxLayout(&window);
+    QList<ClickableCell *> cells;
+    for (int i = 0; i < 2; ++i) {
+        auto *cell = new ClickableCell(QStringLiteral("07"), &window);
+        cell->setAlignment(Qt::AlignCenter);
+        cell->setFixedSize(38, 30);
+        QFont font = cell->font();
+        font.setBold(true);
+        font.setPointSize(14); // as on the board
+        cell->setFont(font);
+        row->addWidget(cell);
+        cells.append(cell);
+    }
+    grid->add(cells[0]);
+    row->addWidget(new QCheckBox(QStringLiteral("杀肖"), &window));
+    window.show();
+    QVERIFY(activate(&window));
+
+    // To the mouse, the cell in the grid looks as the other does; with the
+    // focus it gains a frame along its edge, and it loses it again.
+    QCOMPARE(looks(cells[0]), looks(cells[1]));
+    typeKeys(u"Tab");
+    QCOMPARE(QApplication::focusWidget(), cells[0]);
+    QVERIFY(onlyTheEdgeDiffers(looks(cells[1]), looks(cells[0])));
+    typeKeys(u"Tab");
+    QCOMPARE(looks(cells[0]), looks(cells[1]));
 }
 
 void TstSharedPieces::centredFramePosition_data()
