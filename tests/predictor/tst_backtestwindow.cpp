@@ -19,9 +19,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -56,7 +54,6 @@ class TstBacktestWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
     void opensBesideForm7AndShowsTheRates();
@@ -85,15 +82,8 @@ private:
     QPointer<QWidget> m_form;
 };
 
-void TstBacktestWindow::initTestCase()
-{
-    // The remembered file goes to a settings file of the test's own.
-    QStandardPaths::setTestModeEnabled(true);
-}
-
 void TstBacktestWindow::init()
 {
-    QSettings(u"Orin"_s, u"Orin"_s).clear();
     QVERIFY(m_shell.setUp([this] { return &m_charts; }));
     m_form = m_shell.open(u"kjrq", u"Form7");
     QVERIFY(m_form);

@@ -5,15 +5,30 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+
+namespace {
+
+// ctest runs test programs side by side, and test mode alone gives them all
+// one settings file: one program's clearing would wipe what another had just
+// remembered. Each program takes a folder of its own.
+void useOwnSettingsFolder()
+{
+    static const QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+}
+
+} // namespace
 
 bool ShellFixture::setUp(ChartSupportSource charts, MainWindow::WebSupportSource web)
 {
     // Settings (the year of the tables, the back-test's last file) go to a
     // file of the tests' own, new for every test.
     QStandardPaths::setTestModeEnabled(true);
+    useOwnSettingsFolder();
     programSettings().clear();
     m_dir = std::make_unique<QTemporaryDir>();
     m_dialogs.clear();
