@@ -14,15 +14,14 @@
 # browser then draws through it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=${ORIN_BUILD_DIR:-build}
+source bench/common.sh
 runs=${1:-3}
 bin=$dir/src
 export LC_ALL=C
 source scripts/xvfb-isolated.sh
 
 if ! under_xvfb; then
-    [[ -f $dir/CMakeCache.txt ]] || cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$dir" -j"$(nproc)" --target bench_startup_xm orin_web >/dev/null
+    build_targets bench_startup_xm orin_web
     rerun_isolated "$0" "$@" || {
         echo "banner memory: needs root (page frame numbers, loopback-only namespace)" >&2
         exit 1

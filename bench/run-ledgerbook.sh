@@ -9,9 +9,5 @@
 # Build dir ${ORIN_BUILD_DIR:-build}; configured and built when needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=${ORIN_BUILD_DIR:-build}
-[[ -f $dir/CMakeCache.txt ]] || cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$dir" -j"$(nproc)" --target bench_ledgerbook >/dev/null
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-exec "$dir/bench/ledger/bench_ledgerbook" "$@"
+source bench/common.sh
+run_qtest_benchmark bench_ledgerbook bench/ledger/bench_ledgerbook "$@"

@@ -11,17 +11,16 @@
 # namespace the board is still measured, the banner is not.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=${ORIN_BUILD_DIR:-build}
+source bench/common.sh
 runs=${1:-30}
 bin=$dir/src # the harnesses stand beside the program
 export LC_ALL=C
 source scripts/xvfb-isolated.sh
 
 if ! under_xvfb; then
-    [[ -f $dir/CMakeCache.txt ]] || cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$dir" -j"$(nproc)" --target bench_startup_bare bench_startup_xm >/dev/null
+    build_targets bench_startup_bare bench_startup_xm
     # The browser plugin, where the project has one.
-    cmake --build "$dir" -j"$(nproc)" --target orin_web >/dev/null 2>&1 || true
+    build_targets orin_web 2>/dev/null || true
 
     rerun_isolated "$0" "$@" || true
     echo "note: no network namespace here (needs root); the banner will not be measured" >&2
